@@ -1,0 +1,347 @@
+#include "cardfile/Verbindung.h"
+
+#include "cardfile/Datum.h"
+#include "cardfile/JetDialekt.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <cmath>
+#include <sqlite3.h>
+
+namespace {
+
+QString text(sqlite3_value* wert) {
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(wert)),
+                             sqlite3_value_bytes(wert));
+}
+
+// DATEVALUE: the day of a date text or number, without its time.
+void datevalue(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    const int typ = sqlite3_value_type(argv[0]);
+    if (typ == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    if (typ == SQLITE_INTEGER || typ == SQLITE_FLOAT)
+        return sqlite3_result_double(ctx, std::floor(sqlite3_value_double(argv[0])));
+    const QString eingabe = text(argv[0]);
+    const auto zahl = Datum::textZuZahl(eingabe);
+    if (!zahl || !Datum::istDatumText(eingabe))
+        return sqlite3_result_error(ctx, "Datentypen in Kriterienausdruck unverträglich.", -1);
+    sqlite3_result_double(ctx, std::floor(*zahl));
+}
+
+// TIMEVALUE: the time of day of a time or date-time text, as a fraction of a day.
+void timevalue(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    const int typ = sqlite3_value_type(argv[0]);
+    if (typ == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    double zahl = 0;
+    if (typ == SQLITE_INTEGER || typ == SQLITE_FLOAT) {
+        zahl = sqlite3_value_double(argv[0]);
+    } else {
+        const auto gelesen = Datum::textZuZahl(text(argv[0]));
+        if (!gelesen)
+            return sqlite3_result_error(ctx, "Datentypen in Kriterienausdruck unverträglich.",
+                                        -1);
+        zahl = *gelesen;
+    }
+    // A bare time of 24 hours or more stays a duration.
+    sqlite3_result_double(ctx, zahl >= 1.0 && Datum::istDatumText(text(argv[0]))
+                                   ? zahl - std::floor(zahl)
+                                   : zahl);
+}
+
+// LIKE ignoring case for every letter; % any run, _ one character.
+bool passt(const QString& muster, int m, const QString& wert, int w, QChar escape) {
+    while (m < muster.size()) {
+        QChar c = muster[m];
+        if (c == escape && !escape.isNull() && m + 1 < muster.size()) {
+            if (w >= wert.size() || wert[w] != muster[m + 1])
+                return false;
+            m += 2;
+            ++w;
+            continue;
+        }
+        if (c == '%') {
+            while (m < muster.size() && muster[m] == '%')
+                ++m;
+            if (m == muster.size())
+                return true;
+            for (int k = w; k <= wert.size(); ++k)
+                if (passt(muster, m, wert, k, escape))
+                    return true;
+            return false;
+        }
+        if (w >= wert.size() || (c != '_' && c != wert[w]))
+            return false;
+        ++m;
+        ++w;
+    }
+    return w == wert.size();
+}
+
+void like(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    QChar escape;
+    if (argc == 3) {
+        const QString e = text(argv[2]);
+        if (e.size() != 1)
+            return sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
+        escape = e[0].toCaseFolded();
+    }
+    sqlite3_result_int(ctx, passt(text(argv[0]).toCaseFolded(), 0, text(argv[1]).toCaseFolded(),
+                                  0, escape));
+}
+
+// Text order and equality of the card texts: German order, case ignored.
+int pwtext(void* collator, int laenge1, const void* a, int laenge2, const void* b) {
+    const QString s1 = QString::fromUtf8(static_cast<const char*>(a), laenge1);
+    const QString s2 = QString::fromUtf8(static_cast<const char*>(b), laenge2);
+    return static_cast<QCollator*>(collator)->compare(s1, s2);
+}
+
+QCollator* textvergleich() {
+    static QCollator* collator = [] {
+        auto* c = new QCollator(QLocale(QLocale::German, QLocale::Germany));
+        c->setCaseSensitivity(Qt::CaseInsensitive);
+        return c;
+    }();
+    return collator;
+}
+
+bool schemaÄnderung(const QString& sql) {
+    const QString anfang = sql.trimmed().left(6).toUpper();
+    return anfang.startsWith("CREATE") || anfang.startsWith("DROP") || anfang.startsWith("ALTER");
+}
+
+} // namespace
+
+Verbindung::~Verbindung() { schließen(); }
+
+bool Verbindung::öffnen(const QString& Datei, QString* Fehler) {
+    schließen();
+    sqlite3* neu = nullptr;
+    const int rc = sqlite3_open_v2(Datei.toUtf8().constData(), &neu, SQLITE_OPEN_READWRITE,
+                                   nullptr);
+    db = neu;
+    if (rc == SQLITE_OK)
+        sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK || sqlite3_errcode(db) != SQLITE_OK) {
+        *Fehler = db ? fehlertext() : QString("Zu wenig Arbeitsspeicher.");
+        sqlite3_close(db);
+        db = nullptr;
+        return false;
+    }
+    sqlite3_busy_timeout(db, 3000);
+    sqlite3_extended_result_codes(db, 1);
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    sqlite3_create_function(db, "DATEVALUE", 1, flags, nullptr, datevalue, nullptr, nullptr);
+    sqlite3_create_function(db, "TIMEVALUE", 1, flags, nullptr, timevalue, nullptr, nullptr);
+    sqlite3_create_function(db, "like", 2, flags, nullptr, like, nullptr, nullptr);
+    sqlite3_create_function(db, "like", 3, flags, nullptr, like, nullptr, nullptr);
+    sqlite3_create_collation(db, "PWTEXT", SQLITE_UTF8, textvergleich(), pwtext);
+    datumsspaltenLesen();
+    return true;
+}
+
+bool Verbindung::neueDatei(const QString& Datei, const char* Sql, QString* Fehler) {
+    sqlite3* neu = nullptr;
+    if (sqlite3_open_v2(Datei.toUtf8().constData(), &neu,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        *Fehler = QString::fromUtf8(sqlite3_errmsg(neu));
+        sqlite3_close(neu);
+        return false;
+    }
+    sqlite3_close(neu);
+    Verbindung v;
+    if (!v.öffnen(Datei, Fehler))
+        return false;
+    char* meldung = nullptr;
+    const int rc = sqlite3_exec(v.db, Sql, nullptr, nullptr, &meldung);
+    if (rc != SQLITE_OK)
+        *Fehler = QString::fromUtf8(meldung);
+    sqlite3_free(meldung);
+    return rc == SQLITE_OK;
+}
+
+void Verbindung::schließen() {
+    cacheLeeren();
+    if (db)
+        sqlite3_close_v2(db);
+    db = nullptr;
+    datumsspalten.clear();
+}
+
+void Verbindung::cacheLeeren() {
+    for (sqlite3_stmt* s : std::as_const(cache))
+        sqlite3_finalize(s);
+    cache.clear();
+}
+
+// Names of all date-time columns of tables and views, for the date literals of statements.
+void Verbindung::datumsspaltenLesen() {
+    datumsspalten.clear();
+    sqlite3_stmt* s = nullptr;
+    const char* sql = "SELECT p.name FROM sqlite_master AS m, pragma_table_info(m.name) AS p "
+                      "WHERE m.type IN ('table','view') AND upper(p.type) = 'DATETIME'";
+    if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK)
+        return;
+    while (sqlite3_step(s) == SQLITE_ROW)
+        datumsspalten.insert(spaltenwert(s, 0).toString());
+    sqlite3_finalize(s);
+}
+
+sqlite3_stmt* Verbindung::vorbereiten(const QString& Jet, QString* Fehler) {
+    if (!db) {
+        *Fehler = "Es ist keine Kartei geöffnet.";
+        return nullptr;
+    }
+    if (sqlite3_stmt* s = cache.value(Jet)) {
+        sqlite3_reset(s);
+        return s;
+    }
+    const QByteArray sql = JetDialekt::nachSqlite(Jet, datumsspalten).toUtf8();
+    sqlite3_stmt* s = nullptr;
+    const char* rest = nullptr;
+    if (sqlite3_prepare_v3(db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &s,
+                           &rest) != SQLITE_OK) {
+        *Fehler = fehlertext();
+        return nullptr;
+    }
+    // One statement per call, as the card files have always taken it.
+    if (!s || QByteArray(rest).trimmed().replace(";", "").trimmed().size() > 0) {
+        sqlite3_finalize(s);
+        *Fehler = s ? "Nach dem Ende der SQL-Anweisung wurden noch Zeichen gefunden."
+                    : "Die SQL-Anweisung ist leer.";
+        return nullptr;
+    }
+    if (cache.size() >= 200)
+        cacheLeeren();
+    cache.insert(Jet, s);
+    return s;
+}
+
+bool Verbindung::abfragen(const QString& Jet, Ergebnis* Ergebnis, QString* Fehler) {
+    sqlite3_stmt* s = vorbereiten(Jet, Fehler);
+    if (!s)
+        return false;
+    const int spalten = sqlite3_column_count(s);
+    Ergebnis->spalten.resize(spalten);
+    for (int i = 0; i < spalten; ++i) {
+        auto& sp = Ergebnis->spalten[i];
+        sp.name = QString::fromUtf8(sqlite3_column_name(s, i));
+        sp.typ = QString::fromUtf8(sqlite3_column_decltype(s, i)).toUpper();
+        sp.quelltabelle = QString::fromUtf8(sqlite3_column_table_name(s, i));
+        sp.quellspalte = QString::fromUtf8(sqlite3_column_origin_name(s, i));
+    }
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        std::vector<QVariant> zeile(spalten);
+        for (int i = 0; i < spalten; ++i)
+            zeile[i] = spaltenwert(s, i);
+        Ergebnis->zeilen.push_back(std::move(zeile));
+    }
+    if (rc != SQLITE_DONE)
+        *Fehler = fehlertext();
+    sqlite3_reset(s);
+    if (schemaÄnderung(Jet)) {
+        // The statement changed the tables: forget everything prepared against the old ones.
+        cache.remove(Jet);
+        sqlite3_finalize(s);
+        cacheLeeren();
+        datumsspaltenLesen();
+    }
+    return rc == SQLITE_DONE;
+}
+
+bool Verbindung::ausführen(const QString& Sql, const QVariantList& Werte, QString* Fehler) {
+    sqlite3_stmt* s = nullptr;
+    if (!db) {
+        *Fehler = "Es ist keine Kartei geöffnet.";
+        return false;
+    }
+    if (sqlite3_prepare_v2(db, Sql.toUtf8().constData(), -1, &s, nullptr) != SQLITE_OK) {
+        *Fehler = fehlertext();
+        return false;
+    }
+    for (int i = 0; i < Werte.size(); ++i)
+        wertBinden(s, i + 1, Werte[i]);
+    const int rc = sqlite3_step(s);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW)
+        *Fehler = fehlertext();
+    sqlite3_finalize(s);
+    return rc == SQLITE_DONE || rc == SQLITE_ROW;
+}
+
+QString Verbindung::fehlertext() const {
+    const QString engine = QString::fromUtf8(sqlite3_errmsg(db));
+    switch (sqlite3_errcode(db) & 0xFF) {
+    case SQLITE_READONLY:
+        return "Die Kartei ist schreibgeschützt; die Änderung wurde nicht gespeichert. (" +
+               engine + ")";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return "Die Kartei ist von einem anderen Programm gesperrt. (" + engine + ")";
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return "Die Datei ist keine Kartei oder sie ist beschädigt. (" + engine + ")";
+    case SQLITE_CANTOPEN:
+        return "Die Datei kann nicht geöffnet werden. (" + engine + ")";
+    case SQLITE_FULL:
+        return "Der Datenträger ist voll. (" + engine + ")";
+    case SQLITE_IOERR:
+        return "Beim Lesen oder Schreiben der Kartei ist ein Fehler aufgetreten. (" + engine +
+               ")";
+    default:
+        return engine;
+    }
+}
+
+void wertBinden(sqlite3_stmt* Anweisung, int Position, const QVariant& Wert) {
+    switch (Wert.typeId()) {
+    case QMetaType::UnknownType:
+        sqlite3_bind_null(Anweisung, Position);
+        break;
+    case QMetaType::Bool:
+        sqlite3_bind_int(Anweisung, Position, Wert.toBool() ? -1 : 0);
+        break;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UInt:
+        sqlite3_bind_int64(Anweisung, Position, Wert.toLongLong());
+        break;
+    case QMetaType::Double:
+        sqlite3_bind_double(Anweisung, Position, Wert.toDouble());
+        break;
+    case QMetaType::QDateTime:
+        sqlite3_bind_double(Anweisung, Position, Datum::zuZahl(Wert.toDateTime()));
+        break;
+    default:
+        if (Wert.isNull()) {
+            sqlite3_bind_null(Anweisung, Position);
+        } else {
+            const QByteArray t = Wert.toString().toUtf8();
+            sqlite3_bind_text(Anweisung, Position, t.constData(), int(t.size()),
+                              SQLITE_TRANSIENT);
+        }
+    }
+}
+
+QVariant spaltenwert(sqlite3_stmt* Anweisung, int Position) {
+    switch (sqlite3_column_type(Anweisung, Position)) {
+    case SQLITE_INTEGER:
+        return QVariant(qlonglong(sqlite3_column_int64(Anweisung, Position)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(Anweisung, Position));
+    case SQLITE_TEXT:
+        return QString::fromUtf8(
+            reinterpret_cast<const char*>(sqlite3_column_text(Anweisung, Position)),
+            sqlite3_column_bytes(Anweisung, Position));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(Anweisung, Position)),
+                          sqlite3_column_bytes(Anweisung, Position));
+    default:
+        return QVariant();
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QVariant>
+
+#include "cardfile/RowSet.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One open SQLite card file with the functions, collation and prepared-statement cache the
+// program's statements need. Shared between clsDatenbank and the row sets it hands out, so a
+// row set can still write back (or fail cleanly) after the file was closed.
+class Verbindung {
+public:
+    Verbindung() = default;
+    ~Verbindung();
+    Verbindung(const Verbindung&) = delete;
+    Verbindung& operator=(const Verbindung&) = delete;
+
+    // Opens an existing file (never creates one). On failure the engine's text is in Fehler.
+    bool öffnen(const QString& Datei, QString* Fehler);
+    void schließen();
+    // Creates a new database file Datei and runs the statements Sql on it (the template).
+    static bool neueDatei(const QString& Datei, const char* Sql, QString* Fehler);
+    bool istOffen() const { return db != nullptr; }
+    sqlite3* handle() const { return db; }
+
+    struct Ergebnis {
+        std::vector<RowSet::Spalte> spalten;
+        std::vector<std::vector<QVariant>> zeilen;
+    };
+    // Runs one Jet statement and fetches all its rows; false and Fehler on failure.
+    bool abfragen(const QString& Jet, Ergebnis* Ergebnis, QString* Fehler);
+    // Runs a SQLite statement with bound values (row set write-back); false and Fehler on error.
+    bool ausführen(const QString& Sql, const QVariantList& Werte, QString* Fehler);
+
+    // German text for the common engine errors, else the engine's own.
+    QString fehlertext() const;
+
+private:
+    sqlite3* db = nullptr;
+    QSet<QString> datumsspalten;
+    QHash<QString, sqlite3_stmt*> cache;
+
+    void datumsspaltenLesen();
+    sqlite3_stmt* vorbereiten(const QString& Jet, QString* Fehler);
+    void cacheLeeren();
+};
+
+// Binds a QVariant to a statement parameter (1-based).
+void wertBinden(sqlite3_stmt* Anweisung, int Position, const QVariant& Wert);
+// The value of result column Position of the current step.
+QVariant spaltenwert(sqlite3_stmt* Anweisung, int Position);

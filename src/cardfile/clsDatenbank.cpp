@@ -1,0 +1,108 @@
+#include "cardfile/clsDatenbank.h"
+
+#include "cardfile/Verbindung.h"
+#include "common/Dialoge.h"
+#include "common/Sanduhr.h"
+
+#include <QDir>
+
+clsDatenbank::clsDatenbank() : verbindung(std::make_shared<Verbindung>()) {}
+
+clsDatenbank::~clsDatenbank() { DBClose(); }
+
+bool clsDatenbank::AktionFehlgeschlagen() const {
+    if (fehlgeschlagen)
+        Sanduhr::zurücksetzen();
+    return fehlgeschlagen;
+}
+
+bool clsDatenbank::TabelleVorhanden(const QString& Tabelle) {
+    Verbindung::Ergebnis ergebnis;
+    QString fehler;
+    return verbindung->abfragen("SELECT COUNT (*) FROM " + Tabelle, &ergebnis, &fehler);
+}
+
+bool clsDatenbank::AufVer2004BTesten() {
+    return TabelleVorhanden("Fächer") && TabelleVorhanden("Lektionen");
+}
+
+bool clsDatenbank::AufVer2004Testen() {
+    return TabelleVorhanden("Karteikarten WHERE Fach» = 1") &&
+           TabelleVorhanden("Karteikarten WHERE Fach« = 1");
+}
+
+bool clsDatenbank::AufVer2003Testen() { return TabelleVorhanden("VokabelTabelle"); }
+
+qint32 clsDatenbank::SelectCount(const QString& Tabelle, const QString& Kriterium) {
+    QString sql = "SELECT COUNT (*) FROM " + Tabelle;
+    if (!Kriterium.isEmpty())
+        sql += " WHERE " + Kriterium;
+    const RowSetPtr zeilen = ausführen(sql, false);
+    if (!zeilen)
+        return 0;
+    return qint32(zeilen->value(0).toLongLong());
+}
+
+RowSetPtr clsDatenbank::Execute(const QString& SQLString) { return ausführen(SQLString, false); }
+
+RowSetPtr clsDatenbank::RSOpen(const QString& SQLString) { return ausführen(SQLString, true); }
+
+RowSetPtr clsDatenbank::ausführen(const QString& Sql, bool Schreibbar) {
+    fehlgeschlagen = false;
+    Verbindung::Ergebnis ergebnis;
+    QString fehler;
+    if (!verbindung->abfragen(Sql, &ergebnis, &fehler)) {
+        fehlgeschlagen = true;
+        fehlermeldung = fehler;
+        Dialoge::dienst().Meldung(fehler, Dialoge::Knöpfe::OK, Dialoge::Symbol::Stopp);
+        return nullptr;
+    }
+    return std::make_shared<RowSet>(std::move(ergebnis.spalten), std::move(ergebnis.zeilen),
+                                    Schreibbar ? verbindung : nullptr);
+}
+
+bool clsDatenbank::DBOpen(const QString& Datei, bool FehlermeldungInMessageBox) {
+    fehlgeschlagen = false;
+    DBClose();
+    QString fehler;
+    if (verbindung->öffnen(Datei, &fehler)) {
+        pfad = Datei;
+        return true;
+    }
+    fehlermeldung = fehler;
+    if (FehlermeldungInMessageBox)
+        Dialoge::dienst().Meldung(fehler, Dialoge::Knöpfe::OK, Dialoge::Symbol::Stopp);
+    return false;
+}
+
+QString clsDatenbank::Datei(bool VollständigerPfad, bool MitExtension) const {
+    const int trenner = pfad.lastIndexOf('/');
+    QString name = VollständigerPfad ? pfad : pfad.mid(trenner + 1);
+    if (!MitExtension) {
+        // Only a dot in the file name starts an extension, never one in a folder name.
+        const int punkt = name.lastIndexOf('.');
+        if (punkt >= 0 && punkt > name.lastIndexOf('/'))
+            name.truncate(punkt);
+    }
+    return name;
+}
+
+int clsDatenbank::DBState() const { return verbindung->istOffen() ? 1 : 0; }
+
+void clsDatenbank::DBClose() {
+    // Row sets still held keep their rows; their write-back finds the file closed.
+    verbindung->schließen();
+    verbindung = std::make_shared<Verbindung>();
+}
+
+namespace {
+std::unique_ptr<clsDatenbank> gemeinsam;
+}
+
+clsDatenbank& cDBPW() {
+    if (!gemeinsam)
+        gemeinsam = std::make_unique<clsDatenbank>();
+    return *gemeinsam;
+}
+
+void cDBPWFreigeben() { gemeinsam.reset(); }

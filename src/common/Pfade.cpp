@@ -1,0 +1,33 @@
+#include "common/Pfade.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace Pfade {
+
+namespace {
+QString programmordner() {
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationDirPath();
+    return QFileInfo(QFile::symLinkTarget("/proc/self/exe")).absolutePath();
+}
+} // namespace
+
+QString Datenordner() {
+    const QString umgebung = qEnvironmentVariable("PAUKWERK_DATA");
+    if (!umgebung.isEmpty())
+        return QDir::cleanPath(umgebung);
+    return QDir::cleanPath(programmordner() + "/../share/paukwerk");
+}
+
+QString Kartenordner() {
+    const QString ordner = QDir::homePath() + "/Paukwerk";
+    if (!QDir().mkpath(ordner))
+        return {};
+    return ordner;
+}
+
+QString Vorlage() { return Datenordner() + "/Leere PW-Datenbank"; }
+
+} // namespace Pfade

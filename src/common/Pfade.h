@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// The two places of the program: the data folder (template, pictures, help pages; next to the
+// program in the build tree and the install) and the card folder (~/Paukwerk).
+namespace Pfade {
+
+// $PAUKWERK_DATA, else "../share/paukwerk" relative to the running program.
+QString Datenordner();
+// ~/Paukwerk; created when missing. Empty when it cannot be created.
+QString Kartenordner();
+// The empty card file that every new card file copies.
+QString Vorlage();
+
+} // namespace Pfade

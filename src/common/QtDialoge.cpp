@@ -1,0 +1,158 @@
+#include "common/QtDialoge.h"
+
+#include "common/Sanduhr.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+using namespace Dialoge;
+
+namespace {
+std::function<void(int)> hilfeAnzeigen;
+
+QWidget* elternfenster() { return QApplication::activeWindow(); }
+
+QMessageBox::Icon qtSymbol(Symbol Zeichen) {
+    switch (Zeichen) {
+    case Symbol::Stopp:
+        return QMessageBox::Critical;
+    case Symbol::Frage:
+        return QMessageBox::Question;
+    case Symbol::Ausruf:
+        return QMessageBox::Warning;
+    case Symbol::Information:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+QMessageBox::StandardButtons qtKnöpfe(Knöpfe Knopf) {
+    switch (Knopf) {
+    case Knöpfe::OKAbbrechen:
+        return QMessageBox::Ok | QMessageBox::Cancel;
+    case Knöpfe::JaNein:
+        return QMessageBox::Yes | QMessageBox::No;
+    case Knöpfe::JaNeinAbbrechen:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case Knöpfe::WiederholenAbbrechen:
+        return QMessageBox::Retry | QMessageBox::Cancel;
+    default:
+        return QMessageBox::Ok;
+    }
+}
+
+Antwort antwort(int Knopf) {
+    switch (Knopf) {
+    case QMessageBox::Cancel:
+        return Antwort::Abbrechen;
+    case QMessageBox::Yes:
+        return Antwort::Ja;
+    case QMessageBox::No:
+        return Antwort::Nein;
+    case QMessageBox::Retry:
+        return Antwort::Wiederholen;
+    default:
+        return Antwort::OK;
+    }
+}
+} // namespace
+
+Antwort QtDialoge::Meldung(const QString& Text, Knöpfe Knopf, Symbol Zeichen, const QString& Titel,
+                           int Hilfekontext) {
+    Sanduhr::zurücksetzen();
+    QMessageBox box(qtSymbol(Zeichen), Titel, QString(Text).replace('\r', '\n'), qtKnöpfe(Knopf),
+                    elternfenster());
+    const std::pair<QMessageBox::StandardButton, const char*> beschriftungen[] = {
+        {QMessageBox::Yes, "&Ja"},
+        {QMessageBox::No, "&Nein"},
+        {QMessageBox::Cancel, "Abbrechen"},
+        {QMessageBox::Retry, "&Wiederholen"}};
+    for (const auto& [knopf, text] : beschriftungen)
+        if (QAbstractButton* b = box.button(knopf))
+            b->setText(QString::fromUtf8(text));
+    if (Hilfekontext != 0) {
+        // The Help button shows the page and leaves the question open.
+        QPushButton* hilfe = box.addButton("&Hilfe", QMessageBox::HelpRole);
+        hilfe->disconnect();
+        QObject::connect(hilfe, &QPushButton::clicked, [Hilfekontext] {
+            if (hilfeAnzeigen)
+                hilfeAnzeigen(Hilfekontext);
+        });
+    }
+    return antwort(box.exec());
+}
+
+std::optional<QString> QtDialoge::Eingabe(const QString& Text, const QString& Titel,
+                                          const QString& Vorgabe) {
+    Sanduhr::zurücksetzen();
+    bool ok = false;
+    const QString wert = QInputDialog::getText(elternfenster(), Titel,
+                                               QString(Text).replace('\r', '\n'),
+                                               QLineEdit::Normal, Vorgabe, &ok);
+    if (!ok)
+        return std::nullopt;
+    return wert;
+}
+
+QStringList QtDialoge::DateiÖffnen(const DateiAuswahl& Auswahl) {
+    const QString start = Auswahl.Dateiname.isEmpty() ? Auswahl.Ordner
+                                                      : Auswahl.Ordner + "/" + Auswahl.Dateiname;
+    if (Auswahl.Mehrfach)
+        return QFileDialog::getOpenFileNames(elternfenster(), Auswahl.Titel, start,
+                                             QtFilter(Auswahl.Filter));
+    const QString datei = QFileDialog::getOpenFileName(elternfenster(), Auswahl.Titel, start,
+                                                       QtFilter(Auswahl.Filter));
+    return datei.isEmpty() ? QStringList{} : QStringList{datei};
+}
+
+QString QtDialoge::DateiSpeichern(const DateiAuswahl& Auswahl) {
+    const QString start = Auswahl.Dateiname.isEmpty() ? Auswahl.Ordner
+                                                      : Auswahl.Ordner + "/" + Auswahl.Dateiname;
+    return QFileDialog::getSaveFileName(elternfenster(), Auswahl.Titel, start,
+                                        QtFilter(Auswahl.Filter));
+}
+
+QString QtDialoge::OrdnerWählen(const QString& Titel, const QString& Ordner) {
+    return QFileDialog::getExistingDirectory(elternfenster(), Titel, Ordner);
+}
+
+std::optional<quint32> QtDialoge::FarbeWählen(quint32 Farbe) {
+    const QColor start(Farbe & 0xFF, (Farbe >> 8) & 0xFF, (Farbe >> 16) & 0xFF);
+    const QColor neu = QColorDialog::getColor(start, elternfenster());
+    if (!neu.isValid())
+        return std::nullopt;
+    return quint32(neu.red()) | (quint32(neu.green()) << 8) | (quint32(neu.blue()) << 16);
+}
+
+void QtDialoge::setHilfeAnzeigen(std::function<void(int)> Anzeigen) {
+    hilfeAnzeigen = std::move(Anzeigen);
+}
+
+QString QtDialoge::QtFilter(const QString& Filter) {
+    const QStringList teile = Filter.split('|', Qt::SkipEmptyParts);
+    QStringList filter;
+    for (int i = 0; i + 1 < teile.size(); i += 2) {
+        QString muster = teile[i + 1];
+        muster.replace(';', ' ');
+        filter << (teile[i].contains('(') ? teile[i] : teile[i] + " (" + muster + ")");
+    }
+    return filter.join(";;");
+}
+
+void QtDiensteEinrichten() {
+    static QtDialoge dienst;
+    Dialoge::setDienst(&dienst);
+    Sanduhr::setZeigerSetzen([](bool sanduhr) {
+        if (sanduhr) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        } else {
+            while (QApplication::overrideCursor())
+                QApplication::restoreOverrideCursor();
+        }
+    });
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "common/Dialoge.h"
+
+#include <functional>
+
+class QWidget;
+
+// The program's dialog service: Qt's message boxes and standard dialogs.
+class QtDialoge : public Dialoge::Dienst {
+public:
+    Dialoge::Antwort Meldung(const QString& Text, Dialoge::Knöpfe Knopf, Dialoge::Symbol Zeichen,
+                             const QString& Titel, int Hilfekontext) override;
+    std::optional<QString> Eingabe(const QString& Text, const QString& Titel,
+                                   const QString& Vorgabe) override;
+    QStringList DateiÖffnen(const Dialoge::DateiAuswahl& Auswahl) override;
+    QString DateiSpeichern(const Dialoge::DateiAuswahl& Auswahl) override;
+    QString OrdnerWählen(const QString& Titel, const QString& Ordner) override;
+    std::optional<quint32> FarbeWählen(quint32 Farbe) override;
+
+    // What the Help button of a message box does with its context number.
+    static void setHilfeAnzeigen(std::function<void(int)> Anzeigen);
+    // "Text|*.PW|Alle|*.*" as Qt's filter "Text (*.PW);;Alle (*.*)".
+    static QString QtFilter(const QString& Filter);
+};
+
+// Installs QtDialoge as the service and the hourglass pointer of the application.
+void QtDiensteEinrichten();
