@@ -36,7 +36,9 @@ std::optional<double> tagUndZeit(int jahr, int monat, int tag, int h, int m, int
 }
 } // namespace
 
-double zuZahl(const QDate& Tag) { return double(nullpunkt.daysTo(Tag)); }
+double zuZahl(const QDate& Tag) {
+    return double(nullpunkt.daysTo(Tag));
+}
 
 double zuZahl(const QDateTime& Moment) {
     const QTime zeit = Moment.time();
@@ -49,9 +51,13 @@ QDateTime ausZahl(double Tage) {
     return QDateTime(nullpunkt.addDays(qint64(tage)), QTime(0, 0)).addSecs(sekunden);
 }
 
-QString text(const QDateTime& Moment) { return Moment.toString("d.M.yyyy H:mm:ss"); }
+QString text(const QDateTime& Moment) {
+    return Moment.toString("d.M.yyyy H:mm:ss");
+}
 
-QString text(const QDate& Tag) { return Tag.toString("d.M.yyyy"); }
+QString text(const QDate& Tag) {
+    return Tag.toString("d.M.yyyy");
+}
 
 QString zeitText(qint64 Sekunden) {
     return QString("%1:%2:%3")

@@ -15,7 +15,9 @@ struct Token {
     QString text;
 };
 
-bool wortzeichen(QChar c) { return c.isLetterOrNumber() || c == '_' || c.unicode() >= 0x80; }
+bool wortzeichen(QChar c) {
+    return c.isLetterOrNumber() || c == '_' || c.unicode() >= 0x80;
+}
 
 // Splits into blanks, words, numbers, 'texts', "names"/[names] and operator characters.
 std::vector<Token> zerlegen(const QString& s) {
@@ -203,8 +205,8 @@ private:
                 offen.back().clear();
             } else if (ist(t, "TOP")) {
                 const int v = vorher(i), n = nachher(i);
-                if (v >= 0 && (ist(tokens[v], "SELECT") || ist(tokens[v], "DISTINCT")) &&
-                    n >= 0 && tokens[n].art == Art::Zahl) {
+                if (v >= 0 && (ist(tokens[v], "SELECT") || ist(tokens[v], "DISTINCT")) && n >= 0 &&
+                    tokens[n].art == Art::Zahl) {
                     offen.back() = " LIMIT " + tokens[n].text;
                     i = n;
                     continue;

@@ -31,16 +31,22 @@ QVariant RowSet::value(int Position) const {
     return zeilen[zeile][Position];
 }
 
-QVariant RowSet::value(const QString& Name) const { return value(columnIndex(Name)); }
+QVariant RowSet::value(const QString& Name) const {
+    return value(columnIndex(Name));
+}
 
 void RowSet::moveNext() {
     if (zeile < zeilen.size())
         ++zeile;
 }
 
-void RowSet::moveLast() { zeile = zeilen.empty() ? 0 : zeilen.size() - 1; }
+void RowSet::moveLast() {
+    zeile = zeilen.empty() ? 0 : zeilen.size() - 1;
+}
 
-int RowSet::absolutePosition() const { return eof() ? 0 : int(zeile) + 1; }
+int RowSet::absolutePosition() const {
+    return eof() ? 0 : int(zeile) + 1;
+}
 
 void RowSet::setAbsolutePosition(int Position) {
     zeile = Position >= 1 && Position <= int(zeilen.size()) ? size_t(Position - 1) : zeilen.size();

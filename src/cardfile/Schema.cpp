@@ -12,18 +12,18 @@ namespace Schema {
     "CREATE VIEW \"Lernkarten" R "\" AS SELECT K.Nr AS Nr, K.\"Fach" R "\" AS Fach, "              \
     "K.Mutterwort AS Mutterwort, K.Fremdwort AS Fremdwort, K.Eingabedatum AS Eingabedatum, "       \
     "K.LetztesLerndatum AS LetztesLerndatum, K.\"Richtig" R "\" AS Richtig, "                      \
-    "K.\"Falsch" R "\" AS Falsch, L.Lektion AS Lektion "                                          \
+    "K.\"Falsch" R "\" AS Falsch, L.Lektion AS Lektion "                                           \
     "FROM Karteikarten AS K INNER JOIN Lektionen AS L ON L.Nr = K.LektionenNr "                    \
     "WHERE L.Wert <> 0;\n"                                                                         \
     "CREATE TRIGGER \"Lernkarten" R " ändern\" INSTEAD OF UPDATE ON \"Lernkarten" R "\" BEGIN "    \
-    "UPDATE Karteikarten SET \"Fach" R "\" = NEW.Fach, LetztesLerndatum = NEW.LetztesLerndatum, "   \
-    "\"Richtig" R "\" = NEW.Richtig, \"Falsch" R "\" = NEW.Falsch, Mutterwort = NEW.Mutterwort, "   \
+    "UPDATE Karteikarten SET \"Fach" R "\" = NEW.Fach, LetztesLerndatum = NEW.LetztesLerndatum, "  \
+    "\"Richtig" R "\" = NEW.Richtig, \"Falsch" R "\" = NEW.Falsch, Mutterwort = NEW.Mutterwort, "  \
     "Fremdwort = NEW.Fremdwort WHERE Nr = OLD.Nr; END;\n"
 
 #define PW_AUFLISTEN(R)                                                                            \
     "CREATE VIEW \"Auflisten" R "\" AS SELECT K.Nr AS Nr, L.Lektion AS Lektion, "                  \
-    "F.Fachname AS Fachname, K.Mutterwort AS Mutterwort, K.Fremdwort AS Fremdwort, "              \
-    "K.Eingabedatum AS Eingabedatum, K.LetztesLerndatum AS LetztesLerndatum, "                    \
+    "F.Fachname AS Fachname, K.Mutterwort AS Mutterwort, K.Fremdwort AS Fremdwort, "               \
+    "K.Eingabedatum AS Eingabedatum, K.LetztesLerndatum AS LetztesLerndatum, "                     \
     "K.\"Richtig" R "\" AS Richtig, K.\"Falsch" R "\" AS Falsch "                                  \
     "FROM Karteikarten AS K LEFT JOIN Lektionen AS L ON L.Nr = K.LektionenNr "                     \
     "LEFT JOIN \"Fächer\" AS F ON F.Fachnummer = K.\"Fach" R "\";\n"
@@ -52,11 +52,13 @@ const char* vorlageSql() {
            "(2, 'Lernfach 2'), (3, 'Lernfach 3'), (4, 'Lernfach 4'), (5, 'Lernfach 5'), "
            "(6, 'Lexikon'), (11, '1:1 in die gleichen Fächer importieren');\n"
            "INSERT INTO Lektionen (Nr, Lektion, Wert) VALUES (100, 'Standardlektion', -1);\n"
-           // clang-format off
+        // clang-format off
            PW_LERNKARTEN("»") PW_LERNKARTEN("«") PW_AUFLISTEN("»") PW_AUFLISTEN("«");
     // clang-format on
 }
 
-QString standardLektion() { return "Standardlektion"; }
+QString standardLektion() {
+    return "Standardlektion";
+}
 
 } // namespace Schema

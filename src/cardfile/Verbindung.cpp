@@ -40,14 +40,12 @@ void timevalue(sqlite3_context* ctx, int, sqlite3_value** argv) {
     } else {
         const auto gelesen = Datum::textZuZahl(text(argv[0]));
         if (!gelesen)
-            return sqlite3_result_error(ctx, "Datentypen in Kriterienausdruck unverträglich.",
-                                        -1);
+            return sqlite3_result_error(ctx, "Datentypen in Kriterienausdruck unverträglich.", -1);
         zahl = *gelesen;
     }
     // A bare time of 24 hours or more stays a duration.
-    sqlite3_result_double(ctx, zahl >= 1.0 && Datum::istDatumText(text(argv[0]))
-                                   ? zahl - std::floor(zahl)
-                                   : zahl);
+    sqlite3_result_double(
+        ctx, zahl >= 1.0 && Datum::istDatumText(text(argv[0])) ? zahl - std::floor(zahl) : zahl);
 }
 
 // LIKE ignoring case for every letter; % any run, _ one character.
@@ -89,8 +87,8 @@ void like(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
             return sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
         escape = e[0].toCaseFolded();
     }
-    sqlite3_result_int(ctx, passt(text(argv[0]).toCaseFolded(), 0, text(argv[1]).toCaseFolded(),
-                                  0, escape));
+    sqlite3_result_int(
+        ctx, passt(text(argv[0]).toCaseFolded(), 0, text(argv[1]).toCaseFolded(), 0, escape));
 }
 
 // Text order and equality of the card texts: German order, case ignored.
@@ -116,13 +114,15 @@ bool schemaÄnderung(const QString& sql) {
 
 } // namespace
 
-Verbindung::~Verbindung() { schließen(); }
+Verbindung::~Verbindung() {
+    schließen();
+}
 
 bool Verbindung::öffnen(const QString& Datei, QString* Fehler) {
     schließen();
     sqlite3* neu = nullptr;
-    const int rc = sqlite3_open_v2(Datei.toUtf8().constData(), &neu, SQLITE_OPEN_READWRITE,
-                                   nullptr);
+    const int rc =
+        sqlite3_open_v2(Datei.toUtf8().constData(), &neu, SQLITE_OPEN_READWRITE, nullptr);
     db = neu;
     if (rc == SQLITE_OK)
         sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
@@ -277,8 +277,8 @@ QString Verbindung::fehlertext() const {
     const QString engine = QString::fromUtf8(sqlite3_errmsg(db));
     switch (sqlite3_errcode(db) & 0xFF) {
     case SQLITE_READONLY:
-        return "Die Kartei ist schreibgeschützt; die Änderung wurde nicht gespeichert. (" +
-               engine + ")";
+        return "Die Kartei ist schreibgeschützt; die Änderung wurde nicht gespeichert. (" + engine +
+               ")";
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return "Die Kartei ist von einem anderen Programm gesperrt. (" + engine + ")";
@@ -290,8 +290,7 @@ QString Verbindung::fehlertext() const {
     case SQLITE_FULL:
         return "Der Datenträger ist voll. (" + engine + ")";
     case SQLITE_IOERR:
-        return "Beim Lesen oder Schreiben der Kartei ist ein Fehler aufgetreten. (" + engine +
-               ")";
+        return "Beim Lesen oder Schreiben der Kartei ist ein Fehler aufgetreten. (" + engine + ")";
     default:
         return engine;
     }
@@ -322,8 +321,7 @@ void wertBinden(sqlite3_stmt* Anweisung, int Position, const QVariant& Wert) {
             sqlite3_bind_null(Anweisung, Position);
         } else {
             const QByteArray t = Wert.toString().toUtf8();
-            sqlite3_bind_text(Anweisung, Position, t.constData(), int(t.size()),
-                              SQLITE_TRANSIENT);
+            sqlite3_bind_text(Anweisung, Position, t.constData(), int(t.size()), SQLITE_TRANSIENT);
         }
     }
 }

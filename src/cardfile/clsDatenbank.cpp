@@ -8,7 +8,9 @@
 
 clsDatenbank::clsDatenbank() : verbindung(std::make_shared<Verbindung>()) {}
 
-clsDatenbank::~clsDatenbank() { DBClose(); }
+clsDatenbank::~clsDatenbank() {
+    DBClose();
+}
 
 bool clsDatenbank::AktionFehlgeschlagen() const {
     if (fehlgeschlagen)
@@ -31,7 +33,9 @@ bool clsDatenbank::AufVer2004Testen() {
            TabelleVorhanden("Karteikarten WHERE Fach« = 1");
 }
 
-bool clsDatenbank::AufVer2003Testen() { return TabelleVorhanden("VokabelTabelle"); }
+bool clsDatenbank::AufVer2003Testen() {
+    return TabelleVorhanden("VokabelTabelle");
+}
 
 qint32 clsDatenbank::SelectCount(const QString& Tabelle, const QString& Kriterium) {
     QString sql = "SELECT COUNT (*) FROM " + Tabelle;
@@ -43,9 +47,13 @@ qint32 clsDatenbank::SelectCount(const QString& Tabelle, const QString& Kriteriu
     return qint32(zeilen->value(0).toLongLong());
 }
 
-RowSetPtr clsDatenbank::Execute(const QString& SQLString) { return ausführen(SQLString, false); }
+RowSetPtr clsDatenbank::Execute(const QString& SQLString) {
+    return ausführen(SQLString, false);
+}
 
-RowSetPtr clsDatenbank::RSOpen(const QString& SQLString) { return ausführen(SQLString, true); }
+RowSetPtr clsDatenbank::RSOpen(const QString& SQLString) {
+    return ausführen(SQLString, true);
+}
 
 RowSetPtr clsDatenbank::ausführen(const QString& Sql, bool Schreibbar) {
     fehlgeschlagen = false;
@@ -87,7 +95,9 @@ QString clsDatenbank::Datei(bool VollständigerPfad, bool MitExtension) const {
     return name;
 }
 
-int clsDatenbank::DBState() const { return verbindung->istOffen() ? 1 : 0; }
+int clsDatenbank::DBState() const {
+    return verbindung->istOffen() ? 1 : 0;
+}
 
 void clsDatenbank::DBClose() {
     // Row sets still held keep their rows; their write-back finds the file closed.
@@ -105,4 +115,6 @@ clsDatenbank& cDBPW() {
     return *gemeinsam;
 }
 
-void cDBPWFreigeben() { gemeinsam.reset(); }
+void cDBPWFreigeben() {
+    gemeinsam.reset();
+}

@@ -9,9 +9,13 @@ KonsolenDienst konsole;
 Dienst* aktuell = nullptr;
 } // namespace
 
-Dienst& dienst() { return aktuell ? *aktuell : konsole; }
+Dienst& dienst() {
+    return aktuell ? *aktuell : konsole;
+}
 
-void setDienst(Dienst* Neu) { aktuell = Neu; }
+void setDienst(Dienst* Neu) {
+    aktuell = Neu;
+}
 
 Antwort KonsolenDienst::Meldung(const QString& Text, Knöpfe Knopf, Symbol, const QString& Titel,
                                 int) {

@@ -28,6 +28,8 @@ QString Kartenordner() {
     return ordner;
 }
 
-QString Vorlage() { return Datenordner() + "/Leere PW-Datenbank"; }
+QString Vorlage() {
+    return Datenordner() + "/Leere PW-Datenbank";
+}
 
 } // namespace Pfade

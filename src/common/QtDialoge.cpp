@@ -14,7 +14,9 @@ using namespace Dialoge;
 namespace {
 std::function<void(int)> hilfeAnzeigen;
 
-QWidget* elternfenster() { return QApplication::activeWindow(); }
+QWidget* elternfenster() {
+    return QApplication::activeWindow();
+}
 
 QMessageBox::Icon qtSymbol(Symbol Zeichen) {
     switch (Zeichen) {
@@ -91,17 +93,16 @@ std::optional<QString> QtDialoge::Eingabe(const QString& Text, const QString& Ti
                                           const QString& Vorgabe) {
     Sanduhr::zurücksetzen();
     bool ok = false;
-    const QString wert = QInputDialog::getText(elternfenster(), Titel,
-                                               QString(Text).replace('\r', '\n'),
-                                               QLineEdit::Normal, Vorgabe, &ok);
+    const QString wert = QInputDialog::getText(
+        elternfenster(), Titel, QString(Text).replace('\r', '\n'), QLineEdit::Normal, Vorgabe, &ok);
     if (!ok)
         return std::nullopt;
     return wert;
 }
 
 QStringList QtDialoge::DateiÖffnen(const DateiAuswahl& Auswahl) {
-    const QString start = Auswahl.Dateiname.isEmpty() ? Auswahl.Ordner
-                                                      : Auswahl.Ordner + "/" + Auswahl.Dateiname;
+    const QString start =
+        Auswahl.Dateiname.isEmpty() ? Auswahl.Ordner : Auswahl.Ordner + "/" + Auswahl.Dateiname;
     if (Auswahl.Mehrfach)
         return QFileDialog::getOpenFileNames(elternfenster(), Auswahl.Titel, start,
                                              QtFilter(Auswahl.Filter));
@@ -111,8 +112,8 @@ QStringList QtDialoge::DateiÖffnen(const DateiAuswahl& Auswahl) {
 }
 
 QString QtDialoge::DateiSpeichern(const DateiAuswahl& Auswahl) {
-    const QString start = Auswahl.Dateiname.isEmpty() ? Auswahl.Ordner
-                                                      : Auswahl.Ordner + "/" + Auswahl.Dateiname;
+    const QString start =
+        Auswahl.Dateiname.isEmpty() ? Auswahl.Ordner : Auswahl.Ordner + "/" + Auswahl.Dateiname;
     return QFileDialog::getSaveFileName(elternfenster(), Auswahl.Titel, start,
                                         QtFilter(Auswahl.Filter));
 }

@@ -20,6 +20,10 @@ Sanduhr::~Sanduhr() {
         setzen(false);
 }
 
-void Sanduhr::setZeigerSetzen(std::function<void(bool)> Setzen) { zeigerSetzen = std::move(Setzen); }
+void Sanduhr::setZeigerSetzen(std::function<void(bool)> Setzen) {
+    zeigerSetzen = std::move(Setzen);
+}
 
-void Sanduhr::zurücksetzen() { setzen(false); }
+void Sanduhr::zurücksetzen() {
+    setzen(false);
+}

@@ -6,8 +6,12 @@ namespace {
 const Quelle* aktuell = nullptr;
 }
 
-QDateTime jetzt() { return aktuell ? aktuell->jetzt() : QDateTime::currentDateTime(); }
+QDateTime jetzt() {
+    return aktuell ? aktuell->jetzt() : QDateTime::currentDateTime();
+}
 
-void setQuelle(const Quelle* Neu) { aktuell = Neu; }
+void setQuelle(const Quelle* Neu) {
+    aktuell = Neu;
+}
 
 } // namespace Uhr

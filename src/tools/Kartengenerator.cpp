@@ -46,10 +46,10 @@ bool erzeugen(const QString& Datei, int Anzahl, const QDateTime& Bis, QString* F
         const double eingabe = std::round((ende - tage(zufall)) * 86400) / 86400;
         const bool gelernt = hin > 0 || her > 0;
         const double gelerntAm =
-            gelernt ? std::round((eingabe + (ende - eingabe) * (zufall() % 1000) / 1000.0) *
-                                 86400) /
-                          86400
-                    : eingabe;
+            gelernt
+                ? std::round((eingabe + (ende - eingabe) * (zufall() % 1000) / 1000.0) * 86400) /
+                      86400
+                : eingabe;
         const QByteArray mutter = QString("Wort %1; Begriff %1 (Erklärung)").arg(i).toUtf8();
         const QByteArray fremd = QString("word %1 / term %1 [note]").arg(i).toUtf8();
         sqlite3_bind_text(s, 1, mutter.constData(), -1, SQLITE_TRANSIENT);

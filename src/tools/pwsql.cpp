@@ -12,8 +12,8 @@ namespace {
 // Errors go to standard error instead of a message box.
 class Fehlerausgabe : public Dialoge::KonsolenDienst {
 public:
-    Dialoge::Antwort Meldung(const QString& Text, Dialoge::Knöpfe, Dialoge::Symbol,
-                             const QString&, int) override {
+    Dialoge::Antwort Meldung(const QString& Text, Dialoge::Knöpfe, Dialoge::Symbol, const QString&,
+                             int) override {
         std::fprintf(stderr, "%s\n", qPrintable(QString(Text).replace('\r', '\n')));
         return Dialoge::Antwort::OK;
     }

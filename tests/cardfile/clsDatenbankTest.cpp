@@ -1,1 +1,236 @@
-#include <gtest/gtest.h>
+#include "cardfile/clsDatenbank.h"
+#include "support/ScriptedDialoge.h"
+#include "support/TestUmgebung.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <unistd.h>
+
+namespace {
+
+class clsDatenbankTest : public TestUmgebung {};
+
+QByteArray prüfsumme(const QString& datei) {
+    QFile f(datei);
+    f.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+TEST_F(clsDatenbankTest, VorlageIstAktuelleVersion) {
+    clsDatenbank db;
+    ASSERT_TRUE(db.DBOpen(neueKartei(), true));
+    EXPECT_EQ(db.DBState(), 1);
+    EXPECT_TRUE(db.AufVer2004BTesten());
+    EXPECT_TRUE(db.AufVer2004Testen());
+    EXPECT_FALSE(db.AufVer2003Testen());
+    EXPECT_EQ(db.SelectCount("Karteikarten"), 0);
+    EXPECT_EQ(db.SelectCount("Lernzeiten"), 0);
+    EXPECT_EQ(db.SelectCount("Fächer"), 8);
+    EXPECT_EQ(db.SelectCount("Lektionen", "Nr = 100 AND Wert = True"), 1);
+    db.Execute("INSERT INTO Lektionen (Lektion) VALUES ('Neu')");
+    EXPECT_EQ(db.SelectCount("Lektionen", "Nr = 101"), 1);
+    db.DBClose();
+    EXPECT_EQ(db.DBState(), 0);
+}
+
+TEST_F(clsDatenbankTest, VersionenNachTabellen) {
+    clsDatenbank db;
+    // Fächer without Lektionen, with both box columns: version 2004, not current.
+    ASSERT_TRUE(db.DBOpen(datei("alt.PW", {}), false));
+    db.Execute("CREATE TABLE Fächer (Fachnummer INTEGER, Fachname TEXT)");
+    db.Execute("CREATE TABLE Karteikarten (Nr INTEGER, \"Fach»\" INTEGER, \"Fach«\" INTEGER)");
+    EXPECT_FALSE(db.AufVer2004BTesten());
+    EXPECT_TRUE(db.AufVer2004Testen());
+    db.Execute("CREATE TABLE VokabelTabelle (x)");
+    EXPECT_TRUE(db.AufVer2003Testen());
+    EXPECT_FALSE(db.AktionFehlgeschlagen());
+}
+
+TEST_F(clsDatenbankTest, SchlechteDateienÖffnenOhneAbsturz) {
+    QByteArray vorlage;
+    {
+        QFile f(neueKartei("Ganz.PW"));
+        f.open(QIODevice::ReadOnly);
+        vorlage = f.readAll();
+    }
+    QDir().mkpath(pfad("Ordner.PW"));
+    const struct {
+        QString datei;
+        std::optional<bool> öffnet; // empty: either, as long as it is no current card file
+    } fälle[] = {
+        {pfad("fehlt.PW"), false},
+        {pfad("Ordner.PW"), false},
+        {datei("text.PW", "Vokabeln\nHaus;house\n"), false},
+        {datei("leer.PW", {}), true},
+        {datei("halb.PW", vorlage.left(vorlage.size() / 3)), std::nullopt},
+    };
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.datei.toStdString());
+        clsDatenbank db;
+        const bool offen = db.DBOpen(fall.datei, false);
+        if (fall.öffnet) {
+            EXPECT_EQ(offen, *fall.öffnet);
+        }
+        if (!offen) {
+            EXPECT_FALSE(db.AktionFehlermeldung().isEmpty());
+        }
+        EXPECT_FALSE(db.AufVer2004BTesten());
+        EXPECT_FALSE(db.AufVer2004Testen() && db.AufVer2003Testen());
+    }
+    EXPECT_FALSE(QFileInfo::exists(pfad("fehlt.PW"))) << "DBOpen must not create a file";
+}
+
+TEST_F(clsDatenbankTest, MeldungNurWennGewünscht) {
+    ScriptedDialoge dialoge;
+    clsDatenbank db;
+    EXPECT_FALSE(db.DBOpen(pfad("fehlt.PW"), false));
+    EXPECT_TRUE(dialoge.aufrufe().empty());
+    dialoge.ok();
+    EXPECT_FALSE(db.DBOpen(pfad("fehlt.PW"), true));
+    ASSERT_EQ(dialoge.aufrufe().size(), 1u);
+    EXPECT_EQ(dialoge.aufrufe()[0].symbol, Dialoge::Symbol::Stopp);
+    EXPECT_EQ(dialoge.aufrufe()[0].text, db.AktionFehlermeldung());
+}
+
+TEST_F(clsDatenbankTest, FehlerWerdenEinmalGemeldet) {
+    ScriptedDialoge dialoge;
+    clsDatenbank db;
+    ASSERT_TRUE(db.DBOpen(neueKartei(), true));
+    EXPECT_FALSE(db.TabelleVorhanden("Gibtsnicht"));
+    EXPECT_TRUE(dialoge.aufrufe().empty());
+    EXPECT_FALSE(db.AktionFehlgeschlagen());
+
+    dialoge.ok();
+    EXPECT_EQ(db.SelectCount("Gibtsnicht"), 0);
+    EXPECT_TRUE(db.AktionFehlgeschlagen());
+    ASSERT_EQ(dialoge.aufrufe().size(), 1u);
+    EXPECT_EQ(dialoge.aufrufe()[0].titel, "Paukwerk");
+    EXPECT_EQ(dialoge.aufrufe()[0].symbol, Dialoge::Symbol::Stopp);
+    EXPECT_TRUE(dialoge.aufrufe()[0].text.contains("Gibtsnicht"));
+
+    dialoge.ok();
+    EXPECT_EQ(db.Execute("SELEKT * FROM Karteikarten"), nullptr);
+    EXPECT_TRUE(db.AktionFehlgeschlagen());
+    EXPECT_NE(db.RSOpen("SELECT * FROM Karteikarten"), nullptr);
+    EXPECT_FALSE(db.AktionFehlgeschlagen());
+    EXPECT_FALSE(db.AktionFehlermeldung().isEmpty()) << "the last error text is kept";
+
+    // A second statement behind the first is refused, not run.
+    dialoge.ok();
+    EXPECT_EQ(db.Execute("SELECT 1; DROP TABLE Karteikarten"), nullptr);
+    EXPECT_TRUE(db.TabelleVorhanden("Karteikarten"));
+}
+
+TEST_F(clsDatenbankTest, SchreibgeschützteKarteiBleibtUnverändert) {
+    const QString kartei = neueKartei();
+    QFile(kartei).setPermissions(QFile::ReadOwner);
+    const QByteArray vorher = prüfsumme(kartei);
+    ScriptedDialoge dialoge;
+    clsDatenbank db;
+    ASSERT_TRUE(db.DBOpen(kartei, true));
+    EXPECT_TRUE(db.AufVer2004BTesten());
+    if (getuid() != 0) { // root writes anyway
+        dialoge.ok();
+        db.Execute("INSERT INTO Karteikarten (Mutterwort, Fremdwort, LektionenNr) VALUES "
+                   "('Haus', 'house', 100)");
+        EXPECT_TRUE(db.AktionFehlgeschlagen());
+        EXPECT_TRUE(db.AktionFehlermeldung().contains("schreibgeschützt"));
+        db.DBClose();
+        EXPECT_EQ(prüfsumme(kartei), vorher);
+    }
+}
+
+TEST_F(clsDatenbankTest, DateinameInAllenFormen) {
+    const QString ordner = pfad("Kar.tei");
+    QDir().mkpath(ordner);
+    QFile::copy(neueKartei(), ordner + "/Englisch.PW");
+    QFile::copy(neueKartei(), ordner + "/Latein");
+    clsDatenbank db;
+    ASSERT_TRUE(db.DBOpen(ordner + "/Englisch.PW", false));
+    EXPECT_EQ(db.Datei(false, false), "Englisch");
+    EXPECT_EQ(db.Datei(false, true), "Englisch.PW");
+    EXPECT_EQ(db.Datei(true, false), ordner + "/Englisch");
+    EXPECT_EQ(db.Datei(true, true), ordner + "/Englisch.PW");
+    ASSERT_TRUE(db.DBOpen(ordner + "/Latein", false));
+    EXPECT_EQ(db.Datei(false, false), "Latein");
+    EXPECT_EQ(db.Datei(false, true), "Latein");
+    EXPECT_EQ(db.Datei(true, false), ordner + "/Latein");
+}
+
+TEST_F(clsDatenbankTest, ZeilenmengeBewegenUndSuchen) {
+    clsDatenbank db;
+    ASSERT_TRUE(db.DBOpen(neueKartei(), false));
+    auto rs = db.Execute("SELECT * FROM Fächer ORDER BY Fachnummer");
+    ASSERT_TRUE(rs);
+    EXPECT_EQ(rs->recordCount(), 8);
+    EXPECT_EQ(rs->columnName(1), "Fachname");
+    EXPECT_EQ(rs->absolutePosition(), 1);
+    EXPECT_EQ(rs->value("Fachname").toString(), "Eingabefach");
+    rs->moveNext();
+    EXPECT_EQ(rs->value(0).toInt(), 1);
+    rs->moveLast();
+    EXPECT_EQ(rs->value("fachnummer").toInt(), 11);
+    EXPECT_EQ(rs->absolutePosition(), 8);
+    rs->moveNext();
+    EXPECT_TRUE(rs->eof());
+    EXPECT_EQ(rs->absolutePosition(), 0);
+    EXPECT_TRUE(rs->find("Fachname = 'lexikon'"));
+    EXPECT_EQ(rs->value("Fachnummer").toInt(), 6);
+    EXPECT_TRUE(rs->find("Fachnummer = 3"));
+    EXPECT_EQ(rs->absolutePosition(), 4);
+    EXPECT_TRUE(rs->find("Fachname = 'Keins'"));
+    EXPECT_TRUE(rs->eof());
+    rs->close();
+    EXPECT_FALSE(rs->isOpen());
+    EXPECT_EQ(rs->recordCount(), 0);
+}
+
+TEST_F(clsDatenbankTest, TexteMitAnführungszeichenUnverändert) {
+    clsDatenbank db;
+    ASSERT_TRUE(db.DBOpen(neueKartei(), false));
+    const QStringList texte{"l'eau",
+                            "O'Neill",
+                            "''",
+                            "'; DROP TABLE Karteikarten; --",
+                            "Straße [Anm.] (für \"alle\")",
+                            QString(2000, QChar(0x00E4))};
+    for (const QString& text : texte) {
+        QString sql = text;
+        db.Execute("INSERT INTO Karteikarten (Mutterwort, Fremdwort, LektionenNr) VALUES ('" +
+                   sql.replace("'", "''") + "', 'x', 100)");
+        ASSERT_FALSE(db.AktionFehlgeschlagen()) << text.toStdString();
+        auto rs = db.Execute("SELECT TOP 1 Mutterwort FROM Karteikarten ORDER BY Nr DESC");
+        EXPECT_EQ(rs->value(0).toString(), text);
+    }
+    EXPECT_EQ(db.SelectCount("Karteikarten"), texte.size());
+}
+
+TEST_F(clsDatenbankTest, RSOpenSchreibtZurück) {
+    ScriptedDialoge dialoge;
+    clsDatenbank db;
+    ASSERT_TRUE(db.DBOpen(neueKartei(), true));
+    db.Execute("INSERT INTO Karteikarten (Mutterwort, Fremdwort, LektionenNr) VALUES ('Haus', "
+               "'house', 100)");
+    auto rs = db.RSOpen("SELECT * FROM Auflisten» ORDER BY Nr");
+    ASSERT_TRUE(rs && rs->isWritable());
+    EXPECT_TRUE(rs->setValue("Fremdwort", "home"));
+    EXPECT_EQ(rs->value("Fremdwort").toString(), "home");
+    EXPECT_EQ(db.Execute("SELECT Fremdwort FROM Karteikarten")->value(0).toString(), "home");
+
+    // Read-only row sets and computed columns refuse with a message.
+    auto nurLesen = db.Execute("SELECT * FROM Karteikarten");
+    dialoge.ok();
+    EXPECT_FALSE(nurLesen->setValue("Fremdwort", "x"));
+    auto berechnet = db.RSOpen("SELECT Nr, Mutterwort || '!' AS Text FROM Karteikarten");
+    dialoge.ok();
+    EXPECT_FALSE(berechnet->setValue("Text", "x"));
+    // After the file was closed, writing fails cleanly.
+    db.DBClose();
+    dialoge.ok();
+    EXPECT_FALSE(rs->setValue("Fremdwort", "y"));
+    EXPECT_EQ(rs->value("Fremdwort").toString(), "home");
+}
+
+} // namespace

@@ -4,7 +4,9 @@
 
 using namespace Dialoge;
 
-ScriptedDialoge::ScriptedDialoge() { setDienst(this); }
+ScriptedDialoge::ScriptedDialoge() {
+    setDienst(this);
+}
 
 ScriptedDialoge::~ScriptedDialoge() {
     setDienst(nullptr);
@@ -82,8 +84,8 @@ QStringList ScriptedDialoge::DateiÖffnen(const DateiAuswahl& Auswahl) {
 }
 
 QString ScriptedDialoge::DateiSpeichern(const DateiAuswahl& Auswahl) {
-    Aufruf a{"DateiSpeichern", Auswahl.Titel, Knöpfe::OKAbbrechen, Symbol::Keins, Auswahl.Titel,
-             0, Auswahl};
+    Aufruf a{"DateiSpeichern", Auswahl.Titel, Knöpfe::OKAbbrechen, Symbol::Keins, Auswahl.Titel, 0,
+             Auswahl};
     const auto antwort = nächste<Dateien>(a);
     return antwort && !antwort->pfade.isEmpty() ? antwort->pfade.first() : QString();
 }
@@ -96,6 +98,7 @@ QString ScriptedDialoge::OrdnerWählen(const QString& Titel, const QString& Ordn
 }
 
 std::optional<quint32> ScriptedDialoge::FarbeWählen(quint32) {
-    const auto antwort = nächste<Farbwahl>({"Farbe", {}, Knöpfe::OKAbbrechen, Symbol::Keins, {}, 0, {}});
+    const auto antwort =
+        nächste<Farbwahl>({"Farbe", {}, Knöpfe::OKAbbrechen, Symbol::Keins, {}, 0, {}});
     return antwort ? antwort->farbe : std::nullopt;
 }

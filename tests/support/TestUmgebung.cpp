@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QSettings>
 
-QDateTime testMoment() { return QDateTime(QDate(2026, 12, 16), QTime(10, 0)); }
+QDateTime testMoment() {
+    return QDateTime(QDate(2026, 12, 16), QTime(10, 0));
+}
 
 void TestUmgebung::SetUp() {
     ASSERT_TRUE(heim.isValid());
@@ -16,13 +18,16 @@ void TestUmgebung::SetUp() {
     Uhr::setQuelle(&uhr);
 }
 
-void TestUmgebung::TearDown() { Uhr::setQuelle(nullptr); }
+void TestUmgebung::TearDown() {
+    Uhr::setQuelle(nullptr);
+}
 
 QString TestUmgebung::neueKartei(const QString& Name) {
     const QString ordner = Pfade::Kartenordner();
     const QString ziel = ordner + "/" + Name;
     QFile::remove(ziel);
-    EXPECT_TRUE(QFile::copy(Pfade::Vorlage(), ziel)) << "Vorlage fehlt: " << Pfade::Vorlage().toStdString();
+    EXPECT_TRUE(QFile::copy(Pfade::Vorlage(), ziel))
+        << "Vorlage fehlt: " << Pfade::Vorlage().toStdString();
     QFile(ziel).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     return ziel;
 }
