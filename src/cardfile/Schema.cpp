@@ -40,6 +40,10 @@ const char* vorlageSql() {
            "LetztesLerndatum DATETIME DEFAULT " PW_JETZT ");\n"
            "CREATE INDEX \"Karteikarten Fach»\" ON Karteikarten (\"Fach»\", LetztesLerndatum);\n"
            "CREATE INDEX \"Karteikarten Fach«\" ON Karteikarten (\"Fach«\", LetztesLerndatum);\n"
+           "CREATE INDEX \"Karteikarten Fach» Lektion\" ON Karteikarten "
+           "(\"Fach»\", LektionenNr, LetztesLerndatum);\n"
+           "CREATE INDEX \"Karteikarten Fach« Lektion\" ON Karteikarten "
+           "(\"Fach«\", LektionenNr, LetztesLerndatum);\n"
            "CREATE INDEX \"Karteikarten LektionenNr\" ON Karteikarten (LektionenNr);\n"
            "CREATE INDEX \"Karteikarten Eingabedatum\" ON Karteikarten (Eingabedatum);\n"
            "CREATE TABLE Lektionen (Nr INTEGER PRIMARY KEY AUTOINCREMENT, "
@@ -52,7 +56,20 @@ const char* vorlageSql() {
            "(2, 'Lernfach 2'), (3, 'Lernfach 3'), (4, 'Lernfach 4'), (5, 'Lernfach 5'), "
            "(6, 'Lexikon'), (11, '1:1 in die gleichen Fächer importieren');\n"
            "INSERT INTO Lektionen (Nr, Lektion, Wert) VALUES (100, 'Standardlektion', -1);\n"
-        // clang-format off
+           // Planner statistics of a typical card file, so that the counts of the learning
+           // queries walk the few selected lessons and count in the box-and-lesson index
+           // instead of visiting every card of a box; the draw keeps its date order.
+           "ANALYZE;\n"
+           "DELETE FROM sqlite_stat1;\n"
+           "INSERT INTO sqlite_stat1 VALUES "
+           "('Karteikarten', 'Karteikarten Fach»', '10000 1500 2'), "
+           "('Karteikarten', 'Karteikarten Fach«', '10000 1500 2'), "
+           "('Karteikarten', 'Karteikarten Fach» Lektion', '10000 1500 300 2'), "
+           "('Karteikarten', 'Karteikarten Fach« Lektion', '10000 1500 300 2'), "
+           "('Karteikarten', 'Karteikarten LektionenNr', '10000 1000'), "
+           "('Karteikarten', 'Karteikarten Eingabedatum', '10000 2'), "
+           "('Lektionen', NULL, '10'), ('Lernzeiten', 'Lernzeiten Lerntag', '300 1');\n"
+           // clang-format off
            PW_LERNKARTEN("»") PW_LERNKARTEN("«") PW_AUFLISTEN("»") PW_AUFLISTEN("«");
     // clang-format on
 }

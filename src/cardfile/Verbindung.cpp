@@ -133,6 +133,7 @@ bool Verbindung::öffnen(const QString& Datei, QString* Fehler) {
         return false;
     }
     sqlite3_busy_timeout(db, 3000);
+    sqlite3_exec(db, "PRAGMA cache_size = -16000", nullptr, nullptr, nullptr);
     sqlite3_extended_result_codes(db, 1);
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     sqlite3_create_function(db, "DATEVALUE", 1, flags, nullptr, datevalue, nullptr, nullptr);
