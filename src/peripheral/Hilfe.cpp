@@ -1,0 +1,26 @@
+#include "peripheral/Hilfe.h"
+
+#include "common/Dialoge.h"
+#include "common/QtDialoge.h"
+#include "peripheral/HilfeThemen.h"
+#include "peripheral/frmHilfe.h"
+
+#include <QFileInfo>
+
+void HilfeAnzeigen(const QString& Thema) {
+    const QFileInfo seite(HilfeThemen::Datei(Thema));
+    if (!seite.isFile() || !seite.isReadable()) {
+        Dialoge::dienst().Meldung("Die Hilfe ist zur Zeit nicht verfügbar", Dialoge::Knöpfe::OK,
+                                  Dialoge::Symbol::Stopp);
+        return;
+    }
+    frmHilfe::Fenster()->Zeigen(seite.absoluteFilePath());
+}
+
+void HilfeKontextAnzeigen(int Kontext) {
+    HilfeAnzeigen(HilfeThemen::Seite(Kontext));
+}
+
+void HilfeEinrichten() {
+    QtDialoge::setHilfeAnzeigen(HilfeKontextAnzeigen);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+// Name and version of the program as the user sees them (title, splash, about box, start
+// counters, mail texts).
+namespace Programm {
+
+inline constexpr char Name[] = "Paukwerk";
+inline constexpr int Major = 2004;
+inline constexpr int Minor = 8;
+inline constexpr int Revision = 1;
+
+// "Version 2004.8.1"
+QString VersionText();
+// The version of the database library the card files run on, e.g. "3.40.1".
+QString DatenbankVersion();
+
+} // namespace Programm
