@@ -100,6 +100,10 @@ void Neuzählung_SQLite(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(Neuzählung_clsDatenbank)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Neuzählung_clsDatenbank)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Neuzählung_SQLite)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

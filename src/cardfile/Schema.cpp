@@ -69,7 +69,7 @@ const char* vorlageSql() {
            "('Karteikarten', 'Karteikarten LektionenNr', '10000 1000'), "
            "('Karteikarten', 'Karteikarten Eingabedatum', '10000 2'), "
            "('Lektionen', NULL, '10'), ('Lernzeiten', 'Lernzeiten Lerntag', '300 1');\n"
-           // clang-format off
+        // clang-format off
            PW_LERNKARTEN("»") PW_LERNKARTEN("«") PW_AUFLISTEN("»") PW_AUFLISTEN("«");
     // clang-format on
 }

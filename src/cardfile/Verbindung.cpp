@@ -4,6 +4,7 @@
 #include "cardfile/JetDialekt.h"
 
 #include <QCollator>
+#include <QFileInfo>
 #include <QLocale>
 #include <cmath>
 #include <sqlite3.h>
@@ -121,9 +122,14 @@ Verbindung::~Verbindung() {
 bool Verbindung::öffnen(const QString& Datei, QString* Fehler) {
     schließen();
     sqlite3* neu = nullptr;
+    // A file the user marked read-only is opened read-only, even for a user who could write it.
+    const bool schreibgeschützt =
+        QFileInfo::exists(Datei) && !(QFile::permissions(Datei) & QFileDevice::WriteOwner);
     const int rc =
-        sqlite3_open_v2(Datei.toUtf8().constData(), &neu, SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_open_v2(Datei.toUtf8().constData(), &neu,
+                        schreibgeschützt ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
     db = neu;
+    sqlite3_busy_timeout(db, 3000);
     if (rc == SQLITE_OK)
         sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK || sqlite3_errcode(db) != SQLITE_OK) {
@@ -132,7 +138,6 @@ bool Verbindung::öffnen(const QString& Datei, QString* Fehler) {
         db = nullptr;
         return false;
     }
-    sqlite3_busy_timeout(db, 3000);
     sqlite3_exec(db, "PRAGMA cache_size = -16000", nullptr, nullptr, nullptr);
     sqlite3_extended_result_codes(db, 1);
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <unistd.h>
 
 namespace {
 
@@ -131,15 +130,31 @@ TEST_F(clsDatenbankTest, SchreibgeschützteKarteiBleibtUnverändert) {
     clsDatenbank db;
     ASSERT_TRUE(db.DBOpen(kartei, true));
     EXPECT_TRUE(db.AufVer2004BTesten());
-    if (getuid() != 0) { // root writes anyway
-        dialoge.ok();
-        db.Execute("INSERT INTO Karteikarten (Mutterwort, Fremdwort, LektionenNr) VALUES "
-                   "('Haus', 'house', 100)");
-        EXPECT_TRUE(db.AktionFehlgeschlagen());
-        EXPECT_TRUE(db.AktionFehlermeldung().contains("schreibgeschützt"));
-        db.DBClose();
-        EXPECT_EQ(prüfsumme(kartei), vorher);
-    }
+    dialoge.ok();
+    db.Execute("INSERT INTO Karteikarten (Mutterwort, Fremdwort, LektionenNr) VALUES "
+               "('Haus', 'house', 100)");
+    EXPECT_TRUE(db.AktionFehlgeschlagen());
+    EXPECT_TRUE(db.AktionFehlermeldung().contains("schreibgeschützt"));
+    db.DBClose();
+    EXPECT_EQ(prüfsumme(kartei), vorher);
+}
+
+// Another program holds the file: after the busy wait the user reads why, and later it works.
+TEST_F(clsDatenbankTest, GesperrteKarteiWirdGemeldet) {
+    const QString kartei = neueKartei();
+    clsDatenbank anderer, db;
+    ASSERT_TRUE(db.DBOpen(kartei, false));
+    ASSERT_TRUE(anderer.DBOpen(kartei, false));
+    anderer.Execute("BEGIN EXCLUSIVE");
+    anderer.Execute("DELETE FROM Lektionen");
+    ScriptedDialoge dialoge;
+    dialoge.ok();
+    EXPECT_EQ(db.SelectCount("Lektionen"), 0);
+    EXPECT_TRUE(db.AktionFehlgeschlagen());
+    EXPECT_TRUE(db.AktionFehlermeldung().contains("gesperrt"));
+    anderer.Execute("ROLLBACK");
+    EXPECT_EQ(db.SelectCount("Lektionen"), 1);
+    EXPECT_FALSE(db.AktionFehlgeschlagen());
 }
 
 TEST_F(clsDatenbankTest, DateinameInAllenFormen) {
