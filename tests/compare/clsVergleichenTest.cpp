@@ -307,6 +307,14 @@ TEST(clsVergleichen, BeurteilenNachDenAlternativRegeln) {
          .Zähler = 2,
          .Erklärung =
              "Super! 2/2 Lösungswörter wurden richtig eingegeben, das sind 100% / soll: 70%"},
+        // a typed word that looks like a used-up solution word is still no solution word
+        {.Lösung = "a",
+         .Eingabe = "a; *irgendwas eingeben*",
+         .Gross = true,
+         .Alle = true,
+         .Begrenzen = 0,
+         .Zähler = 1,
+         .Erklärung = "Die Antwort war leider falsch"},
         // percentages at the boundary, halves rounded to the even neighbour
         {.Lösung = acht,
          .Eingabe = "h",
