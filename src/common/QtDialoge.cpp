@@ -1,6 +1,7 @@
 #include "common/QtDialoge.h"
 
 #include "common/Sanduhr.h"
+#include "common/basAllgemeinGui.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -148,6 +149,7 @@ QString QtDialoge::QtFilter(const QString& Filter) {
 void QtDiensteEinrichten() {
     static QtDialoge dienst;
     Dialoge::setDienst(&dienst);
+    KopierAnzeigeEinrichten();
     Sanduhr::setZeigerSetzen([](bool sanduhr) {
         if (sanduhr) {
             QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -1,0 +1,126 @@
+#include "common/basAllgemeinGui.h"
+#include "common/basAllgemein.h"
+#include "support/ScriptedDialoge.h"
+#include "support/TestUmgebung.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+bool hatSchrift(const QWidget* W, const QString& Name) {
+    return W->font().families().value(0) == Name;
+}
+
+TEST(basAllgemeinGui, SchriftSetzenNurAnTextsteuerelementen) {
+    QWidget fenster;
+    auto* layout = new QVBoxLayout(&fenster);
+    auto* rahmen = new QGroupBox("Rahmen");
+    auto* knopf = new QPushButton("OK");
+    auto* text = new QLineEdit;
+    auto* häkchen = new QCheckBox("an");
+    auto* beschriftung = new QLabel("Text");
+    auto* reiter = new QTabBar;
+    auto* werkzeuge = new QToolBar;
+    werkzeuge->addAction("Öffnen");
+    for (QWidget* w : std::initializer_list<QWidget*>{rahmen, knopf, text, häkchen, beschriftung,
+                                                      reiter, werkzeuge})
+        layout->addWidget(w);
+    const QString vorher = reiter->font().families().value(0);
+
+    SchriftSetzen("Kartenschrift", &fenster);
+    for (QWidget* w : std::initializer_list<QWidget*>{rahmen, knopf, text, häkchen, beschriftung})
+        EXPECT_TRUE(hatSchrift(w, "Kartenschrift")) << w->metaObject()->className();
+    EXPECT_FALSE(hatSchrift(reiter, "Kartenschrift"));
+    for (QWidget* w : werkzeuge->findChildren<QWidget*>())
+        EXPECT_FALSE(hatSchrift(w, "Kartenschrift")) << w->metaObject()->className();
+    // The size stays.
+    EXPECT_EQ(knopf->font().pointSizeF(), QApplication::font(knopf).pointSizeF());
+}
+
+// A window that records its close and may run AlleFensterEntladen itself, as the main
+// window's close request does.
+class Fenster : public QWidget {
+public:
+    explicit Fenster(bool EntlädtAlle = false) : entlädtAlle(EntlädtAlle) {}
+    int schließungen = 0;
+    bool beimSchließenEntladen = false;
+
+protected:
+    void closeEvent(QCloseEvent* E) override {
+        ++schließungen;
+        beimSchließenEntladen = FensterWerdenEntladen();
+        if (entlädtAlle)
+            AlleFensterEntladen();
+        E->accept();
+    }
+
+private:
+    bool entlädtAlle;
+};
+
+TEST(basAllgemeinGui, AlleFensterEntladenSchließtJedesFensterEinmal) {
+    Fenster haupt(true), liste, tabelle;
+    auto* gelöscht = new Fenster;
+    gelöscht->setAttribute(Qt::WA_DeleteOnClose);
+    for (QWidget* w : std::initializer_list<QWidget*>{&haupt, &liste, &tabelle, gelöscht})
+        w->show();
+    Fenster versteckt;
+
+    AlleFensterEntladen();
+    for (Fenster* w : {&haupt, &liste, &tabelle}) {
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_EQ(w->schließungen, 1);
+        EXPECT_TRUE(w->beimSchließenEntladen);
+    }
+    EXPECT_EQ(versteckt.schließungen, 0);
+    EXPECT_FALSE(FensterWerdenEntladen());
+
+    // A user closing one window is not the program's end.
+    liste.show();
+    liste.close();
+    EXPECT_FALSE(liste.beimSchließenEntladen);
+}
+
+TEST_F(TestUmgebung, DateiKopierenZeigtFortschrittMitAbbrechen) {
+    ScriptedDialoge dialoge;
+    KopierAnzeigeEinrichten();
+    QFile quelle(pfad("Englisch.PW"));
+    ASSERT_TRUE(quelle.open(QIODevice::WriteOnly));
+    quelle.write(QByteArray(4 << 20, 'k'));
+    quelle.close();
+
+    bool gesehen = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* fortschritt = qobject_cast<QProgressDialog*>(w);
+                fortschritt && w->isVisible()) {
+                gesehen = fortschritt->labelText().contains("Englisch.PW");
+                QTest::mouseClick(fortschritt->findChild<QPushButton*>(), Qt::LeftButton);
+            }
+    });
+    EXPECT_FALSE(DateiKopieren(pfad("Englisch.PW"), pfad("Kopie.PW"), true));
+    EXPECT_TRUE(gesehen);
+    EXPECT_FALSE(QFile::exists(pfad("Kopie.PW")));
+
+    EXPECT_TRUE(DateiKopieren(pfad("Englisch.PW"), pfad("Kopie.PW"), true));
+    EXPECT_EQ(QFile(pfad("Kopie.PW")).size(), 4 << 20);
+    setKopierAnzeige(nullptr);
+}
+
+} // namespace
