@@ -3,9 +3,12 @@
 #include "common/Dialoge.h"
 #include "common/QtDialoge.h"
 #include "peripheral/HilfeThemen.h"
+#include "peripheral/Programm.h"
 #include "peripheral/frmHilfe.h"
 
+#include <QDesktopServices>
 #include <QFileInfo>
+#include <QUrl>
 
 void HilfeAnzeigen(const QString& Thema) {
     const QFileInfo seite(HilfeThemen::Datei(Thema));
@@ -23,4 +26,8 @@ void HilfeKontextAnzeigen(int Kontext) {
 
 void HilfeEinrichten() {
     QtDialoge::setHilfeAnzeigen(HilfeKontextAnzeigen);
+}
+
+void HomepageBesuchen() {
+    QDesktopServices::openUrl(QUrl::fromUserInput(Programm::Homepage()));
 }

@@ -14,3 +14,5 @@ void HilfeKontextAnzeigen(int Kontext);
 // Makes the Help button of every message box open its context page. The main window calls it
 // once at start, after the dialog service is installed.
 void HilfeEinrichten();
+// "Homepage besuchen...": the maker's home page in the system's browser.
+void HomepageBesuchen();

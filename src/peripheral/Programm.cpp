@@ -1,5 +1,7 @@
 #include "peripheral/Programm.h"
 
+#include "settings/Einstellungen.h"
+
 #include <sqlite3.h>
 
 namespace Programm {
@@ -10,6 +12,16 @@ QString VersionText() {
 
 QString DatenbankVersion() {
     return QString::fromLatin1(sqlite3_libversion());
+}
+
+QString FeedbackAdresse() {
+    return Einstellungen::Lesen(Einstellungen::Allgemein, "Feedback-Adresse",
+                                "paukwerk@example.org");
+}
+
+QString Homepage() {
+    return Einstellungen::Lesen(Einstellungen::Allgemein, "Homepage",
+                                "https://paukwerk.example.org");
 }
 
 } // namespace Programm

@@ -3,7 +3,7 @@
 #include <QString>
 
 // Name and version of the program as the user sees them (title, splash, about box, start
-// counters, mail texts).
+// counters, mail texts), and the maker's addresses.
 namespace Programm {
 
 inline constexpr char Name[] = "Paukwerk";
@@ -15,5 +15,10 @@ inline constexpr int Revision = 1;
 QString VersionText();
 // The version of the database library the card files run on, e.g. "3.40.1".
 QString DatenbankVersion();
+
+// The maker's feedback address and home page: settings "Feedback-Adresse" and "Homepage" of
+// the section "Allgemein", with the maker's own addresses as defaults.
+QString FeedbackAdresse();
+QString Homepage();
 
 } // namespace Programm
