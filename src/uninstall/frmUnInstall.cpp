@@ -1,0 +1,35 @@
+#include "frmUnInstall.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QRegularExpression>
+
+frmUnInstall::frmUnInstall() {
+    setObjectName("frmUnInstall");
+    setWindowTitle("UnInstall");
+}
+
+QString frmUnInstall::Deinstallationsprogramm() {
+    return QCoreApplication::applicationDirPath() + "/paukwerk-uninstall";
+}
+
+QString frmUnInstall::Starten(const QString& Programm) {
+    QProcess prozess;
+    prozess.setProgram(Programm);
+    if (prozess.startDetached())
+        return {};
+    // Qt names the failing system call first ("execv: No such file or directory").
+    static const QRegularExpression aufruf(R"(^\w+: )");
+    return QString(prozess.errorString()).remove(aufruf);
+}
+
+int frmUnInstall::Ausführen(const QString& Programm) {
+    const QString fehler = Starten(Programm);
+    if (fehler.isEmpty())
+        return 0;
+    QMessageBox meldung(QMessageBox::Critical, windowTitle(), Programm + "\n\n" + fehler,
+                        QMessageBox::Ok, this);
+    meldung.exec();
+    return 1;
+}
