@@ -1,0 +1,90 @@
+#include "entry/Karteneingabe.h"
+
+#include "cardfile/clsDatenbank.h"
+#include "compare/clsVergleichen.h"
+
+namespace Karteneingabe {
+
+namespace {
+
+const QString Platzhalter = QStringLiteral("irgendwas");
+
+QString sqlText(QString Text) {
+    return Text.replace('\'', "''");
+}
+
+// A LIKE pattern that finds the text as it stands; "\" escapes the wildcards and itself.
+QString enthältMuster(const QString& Text) {
+    QString muster;
+    for (const QChar c : Text) {
+        if (c == '%' || c == '_' || c == '\\')
+            muster += '\\';
+        muster += c;
+    }
+    return "'%" + sqlText(muster) + "%' ESCAPE '\\'";
+}
+
+QString ohneEndLeerzeichen(QString Text) {
+    while (Text.endsWith(' '))
+        Text.chop(1);
+    return Text;
+}
+
+} // namespace
+
+int UngültigeSeite(clsVergleichen& Vergleich, const QString& Oben, const QString& Unten) {
+    Vergleich.setVergleichsModus(clsVergleichen::ModusSyntax);
+    if (!Vergleich.Los(Oben, Platzhalter))
+        return 0;
+    if (!Vergleich.Los(Unten, Platzhalter))
+        return 1;
+    return -1;
+}
+
+QString ÄhnlicheKartenSql(const QString& Mutterwort, const QString& Fremdwort) {
+    return "SELECT * FROM Karteikarten WHERE Mutterwort LIKE " + enthältMuster(Mutterwort) +
+           " OR  Fremdwort LIKE " + enthältMuster(Fremdwort);
+}
+
+QString EinfügenSql(const QString& Mutterwort, const QString& Fremdwort, int LektionenNr) {
+    return "INSERT INTO Karteikarten (Mutterwort, Fremdwort, LektionenNr) VALUES ('" +
+           sqlText(Mutterwort) + "', '" + sqlText(Fremdwort) + "', " +
+           QString::number(LektionenNr) + ")";
+}
+
+std::pair<QString, QString> FürStatusleisteKürzen(QString a, QString b) {
+    const qsizetype m = qMin<qsizetype>(a.size(), 20);
+    if (b.size() > 35)
+        b = ohneEndLeerzeichen(b.left(40 - m)) + "...";
+    if (a.size() + b.size() > 45)
+        a = ohneEndLeerzeichen(a.left(45 - b.size())) + "...";
+    return {a, b};
+}
+
+QString SpeicherMeldungText(const QString& Mutterwort, const QString& Fremdwort, bool Themengebiet,
+                            const QString& Muttersprache, const QString& KarteiName,
+                            const QString& Fachname) {
+    const auto [a, b] = FürStatusleisteKürzen(Mutterwort, Fremdwort);
+    if (Themengebiet)
+        return "'" + a + "' für die Frage und '" + b + "' für die Antwort wurden im " + Fachname +
+               " gespeichert";
+    return "'" + a + "' für " + Muttersprache + " und '" + b + "' für " + KarteiName +
+           " wurden im " + Fachname + " gespeichert";
+}
+
+std::optional<Seiten> LetzteKarteEntfernen() {
+    const RowSetPtr letzte = cDBPW().Execute(
+        "SELECT TOP 1 Nr, Mutterwort, Fremdwort FROM Karteikarten ORDER BY Nr DESC");
+    if (!letzte || letzte->eof())
+        return std::nullopt;
+    if (!cDBPW().Execute("DELETE FROM Karteikarten WHERE Nr = " +
+                         QString::number(letzte->value("Nr").toLongLong())))
+        return std::nullopt;
+    return Seiten{letzte->value("Mutterwort").toString(), letzte->value("Fremdwort").toString()};
+}
+
+QString ZurückholMeldungText(const QString& Oben, const QString& Unten, const QString& Fachname) {
+    return "'" + Oben + "' und '" + Unten + "' wurden aus dem " + Fachname + " entfernt";
+}
+
+} // namespace Karteneingabe

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <utility>
+
+class clsVergleichen;
+
+// Entering new cards: the checks and statements behind the Enter button in ModusEingeben and
+// the take-back of the last card, on the program's card file (cDBPW). The windows only read
+// and fill their text boxes.
+namespace Karteneingabe {
+
+// The index (0 upper, 1 lower) of the first side that does not split into solution words, -1
+// when both do. The comparison raises its Fehler with the reason, for its owner to show.
+int UngültigeSeite(clsVergleichen& Vergleich, const QString& Oben, const QString& Unten);
+
+// Cards whose mother-tongue side contains Mutterwort or whose foreign side contains Fremdwort,
+// both taken literally: "%" and "_" typed by the user are no wildcards.
+QString ÄhnlicheKartenSql(const QString& Mutterwort, const QString& Fremdwort);
+// The new card goes into the input box of both directions; the card file sets the rest.
+QString EinfügenSql(const QString& Mutterwort, const QString& Fremdwort, int LektionenNr);
+
+// The two sides shortened for the status bar: the mother-tongue side a, the foreign side b.
+std::pair<QString, QString> FürStatusleisteKürzen(QString a, QString b);
+// The status text after a card was stored in the box named Fachname.
+QString SpeicherMeldungText(const QString& Mutterwort, const QString& Fremdwort, bool Themengebiet,
+                            const QString& Muttersprache, const QString& KarteiName,
+                            const QString& Fachname);
+
+struct Seiten {
+    QString Mutterwort;
+    QString Fremdwort;
+};
+// Deletes the card stored last (the highest Nr) and returns its sides; empty when there is
+// none or a statement failed (the connection has reported it).
+std::optional<Seiten> LetzteKarteEntfernen();
+// The status text after the take-back; Oben and Unten are the texts of the two boxes.
+QString ZurückholMeldungText(const QString& Oben, const QString& Unten, const QString& Fachname);
+
+} // namespace Karteneingabe

@@ -1,0 +1,190 @@
+#include "entry/frmBearbeiten.h"
+
+#include "entry/Karteneingabe.h"
+#include "settings/Einstellungen.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString Fenstername = QStringLiteral("frmBearbeiten");
+constexpr int TwipsProPixel = 15;
+
+QPushButton* knopf(const QString& Name, const QString& Text, QWidget* Eltern) {
+    auto* k = new QPushButton(Text, Eltern);
+    k->setObjectName(Name);
+    QFont schrift = k->font();
+    schrift.setBold(true);
+    k->setFont(schrift);
+    return k;
+}
+
+QString titel(const QString& Lektion) {
+    return "Bearbeiten   (" + Lektion + ")";
+}
+
+} // namespace
+
+QSize frmBearbeiten::MindestGröße() {
+    return {(5700 + TwipsProPixel - 1) / TwipsProPixel, (2500 + TwipsProPixel - 1) / TwipsProPixel};
+}
+
+frmBearbeiten::frmBearbeiten(clsVergleichen& Vergleich, QWidget* parent)
+    : QDialog(parent), vergleich(Vergleich) {
+    setObjectName(Fenstername);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(true);
+
+    auto* inhalt = new QVBoxLayout;
+    inhalt->setContentsMargins(8, 8, 8, 4);
+    inhalt->setSpacing(4);
+    for (int i = 0; i < 2; ++i) {
+        auto* box = new QTextEdit(this);
+        box->setObjectName(QStringLiteral("rtbBearbeiten(%1)").arg(i));
+        // Card sides are plain text; Tab moves on as in every other field.
+        box->setAcceptRichText(false);
+        box->setTabChangesFocus(true);
+        box->setMinimumHeight(24);
+        box->installEventFilter(this);
+        m_rtbBearbeiten.at(i) = box;
+        inhalt->addWidget(box, 1);
+    }
+
+    m_cmdPWZeichentabelle = knopf("cmdPWZeichentabelle", "PW-Zeichentabelle", this);
+    m_cmdLektion = knopf("cmdLektion", "Lektion", this);
+    m_cmdAbbrechen = knopf("cmdAbbrechen", "Abbrechen", this);
+    m_cmdOK = knopf("cmdOK", "OK", this);
+    m_cmdOK->setDefault(true);
+    // At the smallest window size the three short buttons give up their padding.
+    for (QPushButton* k : {m_cmdLektion, m_cmdAbbrechen, m_cmdOK})
+        k->setMinimumWidth(68);
+    auto* leiste = new QHBoxLayout;
+    leiste->setSpacing(4);
+    leiste->addWidget(m_cmdPWZeichentabelle);
+    leiste->addWidget(m_cmdLektion);
+    leiste->addStretch(1);
+    leiste->addWidget(m_cmdAbbrechen);
+    leiste->addWidget(m_cmdOK);
+    inhalt->addLayout(leiste);
+
+    m_sbrStatus = new QStatusBar(this);
+    m_sbrStatus->setObjectName("sbrStatus");
+    m_sbrStatus->setSizeGripEnabled(false);
+    m_panel = new QLabel(m_sbrStatus);
+    m_sbrStatus->addWidget(m_panel, 1);
+
+    auto* fenster = new QVBoxLayout(this);
+    fenster->setContentsMargins(0, 0, 0, 0);
+    fenster->setSpacing(0);
+    fenster->addLayout(inhalt, 1);
+    fenster->addWidget(m_sbrStatus);
+    setMinimumSize(MindestGröße());
+
+    connect(m_cmdOK, &QPushButton::clicked, this, &frmBearbeiten::cmdOKKlick);
+    connect(m_cmdAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_cmdLektion, &QPushButton::clicked, this, &frmBearbeiten::cmdLektionKlick);
+    // Gap: cmdPWZeichentabelle and F12 reach the character tables once they are built.
+    connect(new QShortcut(Qt::Key_F3, this), &QShortcut::activated, m_cmdLektion,
+            &QPushButton::click);
+    connect(new QShortcut(Qt::Key_F11, this), &QShortcut::activated, m_cmdPWZeichentabelle,
+            &QPushButton::click);
+}
+
+void frmBearbeiten::ShowDialog(QWidget* Form, qint32 Nr, const QString& Mutterwort,
+                               const QString& Fremdwort, const QString& Lektion) {
+    setParent(Form, windowFlags());
+    if (!offen)
+        Platzieren();
+    offen = true;
+    nr = Nr;
+    lektionBeimÖffnen = Lektion;
+    gewählteLektion.clear();
+    m_rtbBearbeiten[0]->setPlainText(Mutterwort);
+    m_rtbBearbeiten[1]->setPlainText(Fremdwort);
+    setWindowTitle(titel(Lektion));
+    show();
+    raise();
+    activateWindow();
+    m_rtbBearbeiten[0]->setFocus();
+}
+
+void frmBearbeiten::Platzieren() {
+    const Einstellungen::Fensterplatz platz = Einstellungen::FensterplatzLesen(Fenstername);
+    resize(QSize(platz.Width / TwipsProPixel, platz.Height / TwipsProPixel)
+               .expandedTo(MindestGröße()));
+    QPoint ort(platz.Left / TwipsProPixel, platz.Top / TwipsProPixel);
+    // A place no screen shows any more would hide the dialog; it opens at its designed place.
+    const auto bildschirme = QGuiApplication::screens();
+    const bool sichtbar = std::any_of(bildschirme.begin(), bildschirme.end(), [&](QScreen* s) {
+        return s->availableGeometry().intersects(QRect(ort, size()));
+    });
+    if (!sichtbar && !bildschirme.isEmpty()) {
+        const auto vorgabe = Einstellungen::FensterplatzVorgabe(Fenstername);
+        ort = QPoint(vorgabe.Left / TwipsProPixel, vorgabe.Top / TwipsProPixel);
+    }
+    move(ort);
+}
+
+bool frmBearbeiten::eventFilter(QObject* Objekt, QEvent* Ereignis) {
+    if (Ereignis->type() == QEvent::KeyPress) {
+        const int taste = static_cast<QKeyEvent*>(Ereignis)->key();
+        // A side never holds a line break typed with Enter: Enter means OK.
+        if (taste == Qt::Key_Return || taste == Qt::Key_Enter) {
+            m_cmdOK->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(Objekt, Ereignis);
+}
+
+void frmBearbeiten::cmdOKKlick() {
+    const int fehler = Karteneingabe::UngültigeSeite(vergleich, m_rtbBearbeiten[0]->toPlainText(),
+                                                     m_rtbBearbeiten[1]->toPlainText());
+    if (fehler >= 0) {
+        m_rtbBearbeiten.at(fehler)->setFocus();
+        return;
+    }
+    if (gewählteLektion.isEmpty())
+        gewählteLektion = lektionBeimÖffnen;
+    emit Karteikarte(nr, m_rtbBearbeiten[0]->toPlainText().trimmed(),
+                     m_rtbBearbeiten[1]->toPlainText().trimmed(), gewählteLektion);
+    accept();
+}
+
+void frmBearbeiten::cmdLektionKlick() {
+    bool abbruch = false;
+    emit LektionButtonClick(abbruch);
+    if (abbruch)
+        return;
+    // Gap: the lesson dialog opens here once it is built.
+}
+
+void frmBearbeiten::LektionGewählt(const QString& Lektion) {
+    gewählteLektion = Lektion;
+    setWindowTitle(Lektion == lektionBeimÖffnen
+                       ? titel(lektionBeimÖffnen)
+                       : "Lektion Verschieben:  " + lektionBeimÖffnen + "  >>>  " + Lektion);
+}
+
+void frmBearbeiten::done(int Ergebnis) {
+    const bool warOffen = offen;
+    offen = false;
+    if (warOffen)
+        Einstellungen::FensterplatzSchreiben(Fenstername,
+                                             {pos().x() * TwipsProPixel, pos().y() * TwipsProPixel,
+                                              width() * TwipsProPixel, height() * TwipsProPixel});
+    // Gap: the keyboard layout of the program's start is activated here once layouts exist.
+    QDialog::done(Ergebnis);
+    if (warOffen)
+        emit FormUnload();
+}
