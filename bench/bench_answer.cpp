@@ -1,0 +1,147 @@
+// One answer cycle of learning without the answer window: write the judged card (UPDATE
+// through the learning query), draw the next card of the box (count and TOP 1), and recount the
+// box buttons (25 counts). Through the learning engine's statements on clsDatenbank, and the same
+// work as prepared statements on raw SQLite.
+#include "Kartengenerator.h"
+#include "cardfile/Datum.h"
+#include "cardfile/clsDatenbank.h"
+#include "learning/Fachstand.h"
+#include "learning/Lernschritt.h"
+#include "settings/KarteiEinstellungen.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <sqlite3.h>
+
+namespace {
+
+const QDateTime jetzt(QDate(2026, 12, 16), QTime(10, 0));
+
+// A fresh copy per run, since the cycle writes.
+QString kartei(int anzahl) {
+    static QTemporaryDir ordner;
+    static std::map<int, QString> vorlagen;
+    auto& vorlage = vorlagen[anzahl];
+    if (vorlage.isEmpty()) {
+        vorlage = ordner.path() + QString("/vorlage%1.PW").arg(anzahl);
+        QString fehler;
+        if (!Kartengenerator::erzeugen(vorlage, anzahl, jetzt, &fehler))
+            qFatal("%s", qPrintable(fehler));
+    }
+    const QString kopie = ordner.path() + QString("/lauf%1.PW").arg(anzahl);
+    QFile::remove(kopie);
+    QFile::copy(vorlage, kopie);
+    return kopie;
+}
+
+// Box 1 of direction », answered wrong every time: the card stays in box 1 and goes to its end,
+// so every cycle sees the same file shape.
+void Antwortzyklus_clsDatenbank(benchmark::State& state) {
+    clsDatenbank db;
+    db.DBOpen(kartei(int(state.range(0))), true);
+    const KarteiEinstellungen e;
+    QDateTime moment = jetzt;
+    auto karte = Lernschritt::KarteZiehen(db, 1, 1);
+    if (!karte)
+        qFatal("Fach 1 ist leer");
+    for (auto _ : state) {
+        moment = moment.addSecs(1);
+        const qint16 neu = Lernschritt::Bewerten(*karte, false);
+        db.Execute(Lernschritt::AntwortAnweisung(1, *karte, neu, moment));
+        const qint32 n = db.SelectCount("Lernkarten»", "Fach = 1");
+        karte = Lernschritt::KarteZiehen(db, 1, 1);
+        const Fachstand::Neuzählung z = Fachstand::Zählen(db, 1, e, moment, false);
+        benchmark::DoNotOptimize(n + z.Fach1);
+    }
+}
+
+struct Anweisung {
+    sqlite3_stmt* s = nullptr;
+    Anweisung(sqlite3* db, const QByteArray& sql) {
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr) != SQLITE_OK)
+            qFatal("%s", sqlite3_errmsg(db));
+    }
+    ~Anweisung() { sqlite3_finalize(s); }
+    qint64 zahl(std::initializer_list<double> werte) {
+        int i = 1;
+        for (double w : werte)
+            sqlite3_bind_double(s, i++, w);
+        sqlite3_step(s);
+        const qint64 n = sqlite3_column_int64(s, 0);
+        sqlite3_reset(s);
+        return n;
+    }
+};
+
+void Antwortzyklus_SQLite(benchmark::State& state) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(kartei(int(state.range(0))).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE,
+                    nullptr);
+    {
+        const QByteArray lern = "FROM Karteikarten K JOIN Lektionen L ON L.Nr = K.LektionenNr "
+                                "WHERE L.Wert <> 0";
+        Anweisung schreiben(db, "UPDATE Karteikarten SET \"Fach»\" = ?, LetztesLerndatum = ?, "
+                                "\"Richtig»\" = ?, \"Falsch»\" = ? WHERE Nr = ?");
+        Anweisung ziehen(db, "SELECT K.Nr, K.\"Fach»\", K.Mutterwort, K.Fremdwort, "
+                             "K.Eingabedatum, K.LetztesLerndatum, K.\"Richtig»\", K.\"Falsch»\", "
+                             "L.Lektion " +
+                                 lern +
+                                 " AND K.\"Fach»\" = ? ORDER BY K.LetztesLerndatum, K.Nr "
+                                 "LIMIT 1");
+        Anweisung alle(db, "SELECT COUNT(*) FROM Karteikarten WHERE \"Fach»\" = ?");
+        Anweisung fach(db, "SELECT COUNT(*) " + lern + " AND K.\"Fach»\" = ?");
+        Anweisung vor(db, "SELECT COUNT(*) " + lern +
+                              " AND K.\"Fach»\" = ? AND K.LetztesLerndatum < ?");
+        const KarteiEinstellungen e;
+        QDateTime moment = jetzt;
+        sqlite3_int64 nr = 0;
+        int richtig = 0, falsch = 0;
+        auto ziehe = [&] {
+            sqlite3_bind_int(ziehen.s, 1, 1);
+            if (sqlite3_step(ziehen.s) == SQLITE_ROW) {
+                nr = sqlite3_column_int64(ziehen.s, 0);
+                richtig = sqlite3_column_int(ziehen.s, 6);
+                falsch = sqlite3_column_int(ziehen.s, 7);
+                benchmark::DoNotOptimize(sqlite3_column_text(ziehen.s, 2));
+                benchmark::DoNotOptimize(sqlite3_column_text(ziehen.s, 8));
+            }
+            sqlite3_reset(ziehen.s);
+        };
+        ziehe();
+        for (auto _ : state) {
+            moment = moment.addSecs(1);
+            if (richtig + falsch > 0)
+                ++falsch;
+            sqlite3_bind_int(schreiben.s, 1, 1);
+            sqlite3_bind_double(schreiben.s, 2, Datum::zuZahl(moment));
+            sqlite3_bind_int(schreiben.s, 3, richtig);
+            sqlite3_bind_int(schreiben.s, 4, falsch);
+            sqlite3_bind_int64(schreiben.s, 5, nr);
+            sqlite3_step(schreiben.s);
+            sqlite3_reset(schreiben.s);
+            qint64 summe = fach.zahl({1.0});
+            ziehe();
+            for (int i = 1; i <= 5; ++i) {
+                summe += alle.zahl({double(i)}) + fach.zahl({double(i)});
+                summe +=
+                    vor.zahl({double(i), Datum::zuZahl(moment.date().addDays(-e.Ruhezeit[i]))});
+                summe += vor.zahl({double(i), Datum::zuZahl(moment.addSecs(-12 * 3600).date())});
+            }
+            summe += fach.zahl({0.0}) + alle.zahl({0.0}) + fach.zahl({1.0});
+            benchmark::DoNotOptimize(summe);
+        }
+    }
+    sqlite3_close(db);
+}
+
+} // namespace
+
+BENCHMARK(Antwortzyklus_clsDatenbank)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Antwortzyklus_SQLite)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,136 @@
+#include "learning/Fachstand.h"
+
+#include "cardfile/Datum.h"
+#include "cardfile/clsDatenbank.h"
+#include "common/basAllgemein.h"
+#include "settings/KarteiEinstellungen.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Fachstand {
+
+namespace {
+
+QString zahl(qint64 Wert) {
+    return QString::number(Wert);
+}
+
+// "#,##0" as the user reads it: 1.234
+QString tausender(qint64 Wert) {
+    return QLocale(QLocale::German).toString(Wert);
+}
+
+// Halves to the even number, clamped to int.
+int gerundet(double Wert) {
+    const double r = std::nearbyint(Wert);
+    return int(std::clamp(r, double(std::numeric_limits<int>::min()),
+                          double(std::numeric_limits<int>::max())));
+}
+
+QString vorDemTag(const QDateTime& Moment) {
+    return " AND LetztesLerndatum < DATEVALUE ('" + Datum::text(Moment) + "')";
+}
+
+} // namespace
+
+Neuzählung Zählen(clsDatenbank& Db, int Richtung, const KarteiEinstellungen& E,
+                  const QDateTime& Jetzt, bool Statistik) {
+    Neuzählung n;
+    const QString abfrage = LernkartenAbfrage(Richtung);
+    const QString fachSpalte = "Fach" + RichtungsZeichen(Richtung) + " = ";
+    for (int i = 1; i <= 5; ++i) {
+        const QString fach = "Fach = " + zahl(i);
+        Fachzahlen& z = n.Fach[i];
+        z.Alle = Db.SelectCount("Karteikarten", fachSpalte + zahl(i));
+        z.Anzahl = Db.SelectCount(abfrage, fach);
+        if (Db.AktionFehlgeschlagen())
+            return n;
+        z.Ausgeruht = Db.SelectCount(abfrage, fach + vorDemTag(Jetzt.addDays(-E.Ruhezeit[i])));
+        z.Alt = Db.SelectCount(abfrage, fach + vorDemTag(Jetzt.addSecs(-12 * 3600)));
+        n.GezählteFächer = i;
+    }
+    n.Eingabefach = Db.SelectCount(abfrage, "Fach = 0");
+    n.EingabefachAlle = Db.SelectCount("Karteikarten", fachSpalte + "0");
+    n.Fach1 = Db.SelectCount(abfrage, "Fach = 1");
+    if (Statistik) {
+        n.Karteikarten = Db.SelectCount("Karteikarten");
+        n.Lernkarten = Db.SelectCount(abfrage);
+    }
+    return n;
+}
+
+int Füllgrad(qint32 Anzahl, int Größe) {
+    // A size of 0 can only come from a hand-edited settings store; such a box has no level.
+    return Größe > 0 ? gerundet(double(Anzahl) * 100.0 / Größe) : 0;
+}
+
+Fachknopf Knopf(const Fachzahlen& Z, int Fach, const KarteiEinstellungen& E) {
+    const int größe = E.Fachgröße[Fach];
+    const int einheit = E.VokabelnAmStück;
+    const int prozent = Füllgrad(Z.Anzahl, größe);
+    Fachknopf k;
+    if (Z.Anzahl >= größe && Z.Alt >= einheit)
+        k.Farbe = Grün;
+    else if (Z.Ausgeruht >= einheit)
+        k.Farbe = Dunkelgrün;
+    else if (Z.Anzahl > 0)
+        k.Farbe = Gelb;
+    else
+        k.Farbe = Rot;
+    if (prozent != 0)
+        k.Tooltip = "Dieses Fach ist zu " + zahl(prozent) + "% gefüllt";
+    k.Blinken = prozent >= E.BlinkenBeiFüllgrad && E.FachknöpfeBlinken;
+    k.Label = zahl(Z.Anzahl) + "/" + zahl(größe) + " (" + zahl(Z.Alle) + ")";
+    return k;
+}
+
+QString EingabefachLabel(const Neuzählung& N) {
+    return zahl(N.Eingabefach) + " (" + zahl(N.EingabefachAlle) + ")";
+}
+
+bool AuffüllBildZeigen(const Neuzählung& N, const KarteiEinstellungen& E) {
+    return !(N.Eingabefach < E.Fachgröße[1] || N.Fach1 > 0);
+}
+
+QString StatistikText(const Neuzählung& N, const QString& KarteiName) {
+    return tausender(N.Karteikarten) + " Karteikarten in " + KarteiName + ", " +
+           zahl(N.Lernkarten) + " davon in den ausgewählen Lektionen";
+}
+
+quint32 BlinkFarbe(quint32 Farbe) {
+    return Farbe == Grün ? Dunkelgrün : Grün;
+}
+
+QString FachStatusText(int Fach, qint32 Anzahl) {
+    return "In dem Fach " + zahl(Fach) + " sind " + tausender(Anzahl) + " Karteikarten";
+}
+
+int FüllgradFrageProzent(qint32 Anzahl, int Größe) {
+    return Größe > 0 ? gerundet(double(Anzahl) * 100.0 / Größe + 0.5) : 0;
+}
+
+QString FüllgradFrage(const QString& Fachname, qint32 Anzahl, int Prozent) {
+    return "In dem " + Fachname + " sind " + zahl(Anzahl) + " Karteikarten, das sind nur " +
+           zahl(Prozent) +
+           "% der vorgeschlagenen Menge die dieses Fach haben soll um mit dem lernen aus diesem "
+           "Fach zu beginnen.\rZu häufiges Wiederholen entpricht nicht den wissenschaftlichen "
+           "Erkenntnissen der Lerntheorie.\r\rSoll trotzdem aus diesem Fach gelernt werden?";
+}
+
+QString FachLeerStatus(const QString& Fachname) {
+    return "Das " + Fachname + " ist leer";
+}
+
+QString AuffüllAngebot(int Fachgröße1) {
+    return "Das erste Fach ist leer, kann aber mit " + zahl(Fachgröße1) +
+           " Karteikarten aus dem Eingabefach aufgefüllt werden.\r\rFach 1 jetzt auffüllen?";
+}
+
+QString FachLeerMeldung(const QString& Fachname) {
+    return "Das " + Fachname + " ist leer, daher kann aus diesem Fach nicht gelernt werden!";
+}
+
+} // namespace Fachstand

@@ -1,0 +1,298 @@
+#include "learning/Lernablauf.h"
+
+#include "cardfile/clsDatenbank.h"
+#include "common/Dialoge.h"
+#include "common/Uhr.h"
+#include "compare/clsVergleichen.h"
+#include "learning/Auffuellen.h"
+#include "learning/Lernschritt.h"
+#include "settings/KarteiEinstellungen.h"
+
+using Dialoge::Antwort;
+using Dialoge::Knöpfe;
+using Dialoge::Symbol;
+
+namespace {
+
+constexpr int HilfeFüllgrade = 601;
+constexpr int HilfeAuffüllen = 110;
+const QString Irgendwas = QStringLiteral("irgendwas");
+
+Antwort meldung(const QString& Text, Knöpfe Knopf, Symbol Zeichen, int Hilfe = 0) {
+    return Dialoge::dienst().Meldung(Text, Knopf, Zeichen, "Paukwerk", Hilfe);
+}
+
+QString fach(int Nummer) {
+    return QString::number(Nummer);
+}
+
+} // namespace
+
+Lernablauf::Lernablauf(LernFenster& Fenster, clsVergleichen& Vergleich)
+    : fenster(Fenster), cVergleich(Vergleich),
+      buchstabenBeschriftung(Lernschritt::ErsterBuchstabe) {
+    fehlerVerbindung = QObject::connect(&cVergleich, &clsVergleichen::Fehler, [this](int Grund) {
+        meldung(cVergleich.FehlerMeldung(Grund), Knöpfe::OK, Symbol::Ausruf);
+    });
+}
+
+Lernablauf::~Lernablauf() {
+    QObject::disconnect(fehlerVerbindung);
+}
+
+KarteiEinstellungen& Lernablauf::einstellungen() {
+    return Einstellungen::Aktuell();
+}
+
+int Lernablauf::richtung() {
+    return einstellungen().Lernrichtung;
+}
+
+void Lernablauf::stoppen() {
+    fenster.ModusSetzen(0, ModusStopp);
+}
+
+bool Lernablauf::bestätigt(const QString& Frage) {
+    return meldung(Frage, Knöpfe::JaNein, Symbol::Ausruf, HilfeFüllgrade) == Antwort::Ja;
+}
+
+void Lernablauf::FachGewählt(int Fach) {
+    if (!FachPrüfen(Fach))
+        return;
+    fenster.ModusSetzen(Fach, ModusLernen);
+    NächsteKarteikarte(Fach, true);
+}
+
+bool Lernablauf::FachPrüfen(int Fach) {
+    const KarteiEinstellungen& e = einstellungen();
+    clsDatenbank& db = cDBPW();
+    const QString abfrage = LernkartenAbfrage(richtung());
+    const qint32 anzahl = db.SelectCount(abfrage, "Fach= " + fach(Fach));
+    // A failed count has been reported; calling the box empty would only mislead.
+    const bool gezählt = !db.AktionFehlgeschlagen();
+    fenster.Statustext(Fachstand::FachStatusText(Fach, anzahl));
+
+    const quint32 farbe = fenster.FachknopfFarbe(Fach);
+    if (farbe == Fachstand::Grün || farbe == Fachstand::Dunkelgrün)
+        return true;
+    const int größe = e.Fachgröße[Fach];
+    if (anzahl > 0) {
+        if (anzahl >= größe || !e.MeldungenFüllgrade)
+            return true;
+        const int prozent = Fachstand::FüllgradFrageProzent(anzahl, größe);
+        if (bestätigt(Fachstand::FüllgradFrage(FachName(Fach), anzahl, prozent)))
+            return true;
+    } else if (gezählt) {
+        fenster.Statustext(Fachstand::FachLeerStatus(FachName(Fach)));
+        const qint32 wartend = db.SelectCount(abfrage, "Fach = 0");
+        if (Fach == 1 && wartend >= e.Fachgröße[1] &&
+            meldung(Fachstand::AuffüllAngebot(e.Fachgröße[1]), Knöpfe::JaNein, Symbol::Ausruf,
+                    HilfeAuffüllen) == Antwort::Ja) {
+            Fach1AuffüllenMit(e.Fachgröße[1]);
+            return true;
+        }
+        if (e.MeldungenFüllgrade)
+            meldung(Fachstand::FachLeerMeldung(FachName(Fach)), Knöpfe::OK, Symbol::Ausruf);
+    }
+    fenster.FachknopfLösen(Fach);
+    return false;
+}
+
+void Lernablauf::NächsteKarteikarte(int Fach, bool ErsterAufruf) {
+    const KarteiEinstellungen& e = einstellungen();
+    clsDatenbank& db = cDBPW();
+    if (ErsterAufruf)
+        WarnungenBestätigt = false;
+    BedenkzeitTakte = 0;
+    buchstabenBeschriftung = Lernschritt::ErsterBuchstabe;
+    fenster.ErsterBuchstabeBeschriften(buchstabenBeschriftung);
+    fenster.Statustext(Lernschritt::LerneinheitStatus(e.VokabelnAmStück, LernzeitWerte.Gelernt()));
+
+    if (db.SelectCount(LernkartenAbfrage(richtung()), "Fach = " + fach(Fach)) < 1) {
+        const bool gezählt = !db.AktionFehlgeschlagen();
+        stoppen();
+        if (gezählt && e.MeldungenFüllgrade)
+            meldung(Lernschritt::HurraMeldung(FachName(Fach)), Knöpfe::OK, Symbol::Information);
+        return;
+    }
+
+    std::optional<KarteikartenSatz> karte = Lernschritt::KarteZiehen(db, richtung(), Fach);
+    if (!karte) {
+        if (!db.AktionFehlgeschlagen())
+            meldung("Die nächste Karteikarte aus dem " + FachName(Fach) +
+                        " konnte nicht gelesen werden.",
+                    Knöpfe::OK, Symbol::Stopp);
+        return;
+    }
+    karte->LektionenNr = fenster.LektionNr(karte->Lektion);
+    aktuelleKarte = *karte;
+    lösung = Lernschritt::Lösung(aktuelleKarte, richtung());
+    fenster.KarteZeigen(Lernschritt::Frage(aktuelleKarte, richtung()), lösung);
+    fenster.LösungswörterAnzeigen({});
+
+    cVergleich.setVergleichsModus(clsVergleichen::ModusZählen);
+    if (cVergleich.Los(lösung, Irgendwas))
+        fenster.LösungswörterAnzeigen(Lernschritt::LösungswörterText(cVergleich.LösungsWörter()));
+
+    if (!WarnungenBestätigt && e.MeldungenFüllgrade)
+        WarnungenBestätigt = zwölfStundenWarnungen(aktuelleKarte);
+
+    if (Lernschritt::PauseFällig(LernzeitWerte.Gelernt(), LernzeitWerte.LerneinheitSekunden, e)) {
+        meldung(Lernschritt::PauseMeldung(LernzeitWerte.LerneinheitSekunden,
+                                          LernzeitWerte.LerneinheitRichtig,
+                                          LernzeitWerte.LerneinheitFalsch),
+                Knöpfe::OK, Symbol::Information);
+        LerneinheitenzählerZurücksetzen();
+    }
+}
+
+// True when the user confirmed a warning. A "Ja" to the first warning confirms the run, so the
+// second one is not asked for the same card.
+bool Lernablauf::zwölfStundenWarnungen(const KarteikartenSatz& Karte) {
+    const QDateTime jetzt = Uhr::jetzt();
+    if (Lernschritt::ErstKürzlichEingegeben(Karte, jetzt)) {
+        if (bestätigt(Lernschritt::WarnungEingegeben(Karte.Fach)))
+            return true;
+        stoppen();
+    }
+    if (fenster.Modus() == ModusLernen && Lernschritt::ErstKürzlichGelernt(Karte, jetzt)) {
+        if (bestätigt(Lernschritt::WarnungGelernt(Karte.Fach)))
+            return true;
+        stoppen();
+    }
+    return false;
+}
+
+void Lernablauf::AntwortBeurteilen() {
+    const KarteiEinstellungen& e = einstellungen();
+    cVergleich.setGrossKleinschreibung(e.GroßKleinschreibung);
+    cVergleich.setVergleichsModus(clsVergleichen::ModusBeurteilen);
+    cVergleich.AlternativModi(e.AlleAlternativenBeantworten, e.AlternativenInProzent,
+                              e.AlternativenBegrenzen ? 1 : 0);
+    if (cVergleich.Los(lösung, fenster.Feldtext(1))) {
+        const bool richtig = cVergleich.Richtig();
+        if (richtig)
+            ++LernzeitWerte.LerneinheitRichtig;
+        else
+            ++LernzeitWerte.LerneinheitFalsch;
+        neuesFach = Lernschritt::Bewerten(aktuelleKarte, richtig);
+        // A failing UPDATE has been reported; learning goes on.
+        cDBPW().Execute(
+            Lernschritt::AntwortAnweisung(richtung(), aktuelleKarte, neuesFach, Uhr::jetzt()));
+        if (fenster.AntwortAnzeigen(aktuelleKarte, richtig, cVergleich.Erklärung(), lösung))
+            fenster.ModusSetzen(0, ModusBearbeiten);
+        if (fenster.Modus() == ModusBearbeiten) {
+            const int mutterFeld = richtung() == 1 ? 0 : 1;
+            fenster.FeldSetzen(mutterFeld, aktuelleKarte.Mutterwort);
+            fenster.FeldSetzen(1 - mutterFeld, aktuelleKarte.Fremdwort);
+        } else {
+            NächsteKarteikarte(aktuelleKarte.Fach, false);
+        }
+    }
+    fenster.FachknopfFarbenUndFachLabelsAktualisieren(false);
+}
+
+void Lernablauf::BearbeitungSpeichern() {
+    cVergleich.setVergleichsModus(clsVergleichen::ModusSyntax);
+    for (int feld : {0, 1}) {
+        if (!cVergleich.Los(fenster.Feldtext(feld), Irgendwas)) {
+            fenster.FeldFokus(feld);
+            return;
+        }
+    }
+    const int mutterFeld = richtung() == 1 ? 0 : 1;
+    for (const QString& anweisung : Lernschritt::BearbeitungAnweisungen(
+             aktuelleKarte.Nr, fenster.Feldtext(mutterFeld), fenster.Feldtext(1 - mutterFeld)))
+        cDBPW().Execute(anweisung);
+    const int fachNummer = aktuelleKarte.Fach;
+    fenster.ModusSetzen(fachNummer, ModusLernen);
+    NächsteKarteikarte(fachNummer, false);
+    fenster.SpeicherMeldungZeigen(neuesFach);
+    fenster.FachknopfFarbenUndFachLabelsAktualisieren(false);
+}
+
+void Lernablauf::ErstenBuchstabenZeigen() {
+    if (buchstabenBeschriftung.contains("Ersten", Qt::CaseInsensitive))
+        HilfeBuchstabenPosition = 1;
+    const Lernschritt::Buchstabenhilfe hilfe = Lernschritt::BuchstabenZeigen(
+        einstellungen().HilfeBuchstaben, HilfeBuchstabenPosition, lösung);
+    if (hilfe.Geändert)
+        fenster.AntwortfeldSetzen(hilfe.Text, hilfe.Anfang, hilfe.Länge);
+    if (HilfeBuchstabenPosition < lösung.size())
+        ++HilfeBuchstabenPosition;
+    else
+        meldung(Lernschritt::LetzterBuchstabe, Knöpfe::OK, Symbol::Information);
+    buchstabenBeschriftung = Lernschritt::BuchstabenBeschriftung(HilfeBuchstabenPosition);
+    fenster.ErsterBuchstabeBeschriften(buchstabenBeschriftung);
+}
+
+void Lernablauf::Takt() {
+    if (fenster.Modus() == ModusLernen && fenster.NimmtEingabenAn()) {
+        LernzeitWerte.Takt();
+        if (Lernschritt::BedenkzeitAbgelaufen(BedenkzeitTakte)) {
+            Dialoge::dienst().Meldung(Lernschritt::BedenkzeitMeldung, Knöpfe::OK, Symbol::Ausruf,
+                                      Lernschritt::BedenkzeitTitel);
+            ++BedenkzeitTakte;
+        }
+        ++BedenkzeitTakte;
+    }
+    LernzeitAnzeigen();
+}
+
+void Lernablauf::LernzeitAnzeigen() {
+    fenster.LernzeitAnzeigen(LernzeitWerte.HeuteText(), LernzeitWerte.EinheitText(),
+                             LernzeitWerte.LerneinheitRichtig, LernzeitWerte.LerneinheitFalsch);
+}
+
+void Lernablauf::LerneinheitenzählerZurücksetzen() {
+    LernzeitWerte.Zurücksetzen(cDBPW(), Uhr::jetzt().date());
+    LernzeitAnzeigen();
+}
+
+void Lernablauf::Fach1Auffüllen() {
+    const int größe = einstellungen().Fachgröße[1];
+    clsDatenbank& db = cDBPW();
+    const QString abfrage = LernkartenAbfrage(richtung());
+    const qint32 wartend = db.SelectCount(abfrage, "Fach = 0");
+    const qint32 gefüllt = db.SelectCount(abfrage, "Fach = 1");
+    const int anzahl = Auffüllen::Vorschlag(wartend, gefüllt, größe);
+    if (gefüllt >= größe)
+        meldung(Auffüllen::VollGenug, Knöpfe::OK, Symbol::Information);
+    else if (wartend > 0) {
+        if (meldung(Auffüllen::Frage(anzahl), Knöpfe::JaNein, Symbol::Ausruf, HilfeAuffüllen) ==
+            Antwort::Ja)
+            Fach1AuffüllenMit(anzahl);
+    } else
+        meldung(Auffüllen::EingabefachLeer, Knöpfe::OK, Symbol::Ausruf);
+}
+
+void Lernablauf::Fach1AuffüllenMit(int Anzahl) {
+    Auffüllen::Fach1AuffüllenMit(cDBPW(), richtung(), Anzahl);
+    fenster.FachknopfFarbenUndFachLabelsAktualisieren(false);
+}
+
+void Lernablauf::WartungPlusEins() {
+    Auffüllen::PlusEins(cDBPW(), richtung());
+    fenster.FachknopfFarbenUndFachLabelsAktualisieren(false);
+}
+
+void Lernablauf::WartungLeeren() {
+    Auffüllen::Leeren(cDBPW(), richtung());
+    fenster.FachknopfFarbenUndFachLabelsAktualisieren(false);
+}
+
+Fachstand::Neuzählung Lernablauf::Zählen(bool Statistik) const {
+    return Fachstand::Zählen(cDBPW(), richtung(), einstellungen(), Uhr::jetzt(), Statistik);
+}
+
+void Lernablauf::LernrichtungWechseln() {
+    KarteiEinstellungen& e = einstellungen();
+    e.Lernrichtung = e.Lernrichtung == 1 ? 0 : 1;
+    e.Schreiben(KarteiName(), "Lernrichtung");
+    stoppen();
+    fenster.FachknopfFarbenUndFachLabelsAktualisieren(false);
+}
+
+void Lernablauf::KarteikartenInfoZeigen() const {
+    meldung(KarteikartenInfo(aktuelleKarte), Knöpfe::OK, Symbol::Information);
+}

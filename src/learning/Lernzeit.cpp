@@ -1,0 +1,46 @@
+#include "learning/Lernzeit.h"
+
+#include "cardfile/Datum.h"
+#include "cardfile/clsDatenbank.h"
+
+#include <cmath>
+
+namespace {
+
+qint64 ganzeSekunden(double Sekunden) {
+    return qint64(std::nearbyint(Sekunden));
+}
+
+} // namespace
+
+QString Lernzeit::HeuteText() const {
+    return Datum::zeitText(ganzeSekunden(LernzeitHeuteGespeichert * 86400.0) +
+                           ganzeSekunden(LerneinheitSekunden));
+}
+
+QString Lernzeit::EinheitText() const {
+    const qint64 s = ganzeSekunden(LerneinheitSekunden);
+    return QString("%1:%2").arg(s / 60 % 60).arg(s % 60, 2, 10, QChar('0'));
+}
+
+void Lernzeit::Zurücksetzen(clsDatenbank& Db, const QDate& Heute) {
+    if (!Db.DBState())
+        return;
+    const QString tag = Datum::text(Heute);
+    if (LerneinheitSekunden != 0) {
+        const QString dauer = Datum::zeitText(ganzeSekunden(LerneinheitSekunden));
+        const RowSetPtr vorhanden =
+            Db.Execute("SELECT Lerntag FROM Lernzeiten WHERE Lerntag = DATEVALUE('" + tag + "')");
+        if (vorhanden && !vorhanden->eof())
+            Db.Execute("UPDATE Lernzeiten SET Lerndauer = Lerndauer + TIMEVALUE('" + dauer +
+                       "') WHERE Lerntag = DATEVALUE ('" + tag + "')");
+        else if (vorhanden)
+            Db.Execute("INSERT INTO Lernzeiten (Lerntag, Lerndauer) VALUES ('" + tag +
+                       "', TIMEVALUE('" + dauer + "'))");
+    }
+    *this = {};
+    const RowSetPtr heute =
+        Db.Execute("SELECT Lerndauer FROM Lernzeiten WHERE Lerntag = DATEVALUE('" + tag + "')");
+    if (heute && !heute->eof())
+        LernzeitHeuteGespeichert = heute->value("Lerndauer").toDouble();
+}

@@ -1,0 +1,154 @@
+// Fill levels, button colours and the counts of a recount.
+#include "learning/Fachstand.h"
+#include "Lernkartei.h"
+#include "support/ScriptedDialoge.h"
+
+using namespace Fachstand;
+
+namespace {
+
+TEST(Füllgrad, RundetHalbeZurGeradenZahlUndTeiltNieDurchNull) {
+    struct Fall {
+        qint32 n;
+        int größe;
+        int prozent;
+        int frageProzent;
+    } fälle[] = {
+        {55, 50, 110, 110}, // 110 + 0.5 goes to the even 110
+        {10, 125, 8, 8},
+        {40, 100, 40, 40},
+        {41, 100, 41, 42},
+        {403, 1000, 40, 41},
+        {1, 8, 12, 13}, // 12.5 -> 12; the question adds 0.5 first: 13
+        {3, 8, 38, 38}, // 37.5 -> 38
+        {0, 25, 0, 0},
+        {7, 0, 0, 0},
+        {7, -5, 0, 0},
+        {1, 32767, 0, 1},
+        {2'000'000'000, 10, 2147483647, 2147483647},
+    };
+    for (const Fall& f : fälle) {
+        EXPECT_EQ(Füllgrad(f.n, f.größe), f.prozent) << f.n << "/" << f.größe;
+        EXPECT_EQ(FüllgradFrageProzent(f.n, f.größe), f.frageProzent) << f.n << "/" << f.größe;
+    }
+}
+
+TEST(Fachknopf, FarbeTooltipBlinkenUndLabel) {
+    KarteiEinstellungen e; // box 2: size 50; unit 25; blink at 110 %
+    struct Fall {
+        Fachzahlen z;
+        quint32 farbe;
+        bool blinken;
+        QString tooltip;
+    } fälle[] = {
+        {{60, 55, 0, 25}, Grün, true, "Dieses Fach ist zu 110% gefüllt"},
+        {{55, 55, 30, 24}, Dunkelgrün, true, "Dieses Fach ist zu 110% gefüllt"}, // learned today
+        {{50, 50, 25, 30}, Grün, false, "Dieses Fach ist zu 100% gefüllt"},
+        {{20, 20, 25, 25}, Dunkelgrün, false, "Dieses Fach ist zu 40% gefüllt"},
+        {{20, 20, 24, 24}, Gelb, false, "Dieses Fach ist zu 40% gefüllt"},
+        {{9, 0, 0, 0}, Rot, false, ""}, // empty in the selected lessons
+    };
+    for (const Fall& f : fälle) {
+        const Fachknopf k = Knopf(f.z, 2, e);
+        EXPECT_EQ(k.Farbe, f.farbe) << f.z.Anzahl;
+        EXPECT_EQ(k.Blinken, f.blinken) << f.z.Anzahl;
+        EXPECT_EQ(k.Tooltip, f.tooltip);
+    }
+    EXPECT_EQ(Knopf({60, 55, 0, 25}, 2, e).Label, "55/50 (60)");
+    e.FachknöpfeBlinken = false;
+    EXPECT_FALSE(Knopf({60, 55, 0, 25}, 2, e).Blinken);
+
+    // Hand-edited sizes: 0 has no level (and is always full), a huge one is never full.
+    e.Fachgröße[2] = 0;
+    EXPECT_EQ(Knopf({3, 3, 0, 25}, 2, e), (Fachknopf{Grün, "", false, "3/0 (3)"}));
+    e.Fachgröße[2] = 32767;
+    EXPECT_EQ(Knopf({3, 3, 0, 25}, 2, e).Farbe, Gelb);
+}
+
+TEST(Fachknopf, BlinkschrittWechseltZwischenDenGrüntönen) {
+    EXPECT_EQ(BlinkFarbe(Grün), Dunkelgrün);
+    EXPECT_EQ(BlinkFarbe(Dunkelgrün), Grün);
+    EXPECT_EQ(BlinkFarbe(Gelb), Grün);
+}
+
+TEST(Fachwahl, Texte) {
+    EXPECT_EQ(FachStatusText(3, 1234), "In dem Fach 3 sind 1.234 Karteikarten");
+    EXPECT_EQ(FüllgradFrage("Lernfach 3", 1234, 8),
+              "In dem Lernfach 3 sind 1234 Karteikarten, das sind nur 8% der vorgeschlagenen "
+              "Menge die dieses Fach haben soll um mit dem lernen aus diesem Fach zu beginnen.\r"
+              "Zu häufiges Wiederholen entpricht nicht den wissenschaftlichen Erkenntnissen der "
+              "Lerntheorie.\r\rSoll trotzdem aus diesem Fach gelernt werden?");
+    EXPECT_EQ(AuffüllAngebot(25), "Das erste Fach ist leer, kann aber mit 25 Karteikarten aus "
+                                  "dem Eingabefach aufgefüllt werden.\r\rFach 1 jetzt auffüllen?");
+    EXPECT_EQ(FachLeerMeldung("Lernfach 2"),
+              "Das Lernfach 2 ist leer, daher kann aus diesem Fach nicht gelernt werden!");
+}
+
+class NeuzählungTest : public Lernkartei {};
+
+TEST_F(NeuzählungTest, ZähltJeFachAlleGewählteAusgeruhteUndAlte) {
+    // In the evening the day of 12 hours ago is today, the day of the rest time yesterday.
+    uhr.stellen(QDateTime(QDate(2026, 12, 16), QTime(20, 0)));
+    const QDateTime jetzt = uhr.jetzt();
+    const int aus = abgewählteLektion();
+    // Box 1 (rest time 1 day): learned on the 14th counts as rested, on the 15th not.
+    karte("a", "a", 1, QDateTime(QDate(2026, 12, 14), QTime(23, 59)));
+    karte("b", "b", 1, QDateTime(QDate(2026, 12, 15), QTime(0, 0)));
+    karte("c", "c", 1, jetzt.addSecs(-3600));
+    karte("d", "d", 1, {}, aus);
+    // Box 5 (24 days) holds one card rested long enough.
+    karte("e", "e", 5, QDateTime(QDate(2026, 11, 1), QTime(8, 0)));
+    karte("f", "f", 0);
+    karte("g", "g", 0, {}, aus);
+    const qint32 umgekehrt = karte("h", "h", 0);
+    setze(umgekehrt, "Fach« = 3");
+
+    const Neuzählung n = Zählen(cDBPW(), 1, e(), jetzt, true);
+    ASSERT_TRUE(n.Vollständig());
+    EXPECT_EQ(n.Fach[1].Alle, 4);
+    EXPECT_EQ(n.Fach[1].Anzahl, 3);
+    EXPECT_EQ(n.Fach[1].Ausgeruht, 1); // before the 15th
+    EXPECT_EQ(n.Fach[1].Alt, 2);       // before the 16th
+    EXPECT_EQ(n.Fach[5].Ausgeruht, 1);
+    EXPECT_EQ(n.Fach[3].Anzahl, 0);
+    EXPECT_EQ(n.Eingabefach, 2);
+    EXPECT_EQ(n.EingabefachAlle, 3);
+    EXPECT_EQ(n.Fach1, 3);
+    EXPECT_EQ(n.Karteikarten, 8);
+    EXPECT_EQ(n.Lernkarten, 6);
+    EXPECT_EQ(EingabefachLabel(n), "2 (3)");
+    EXPECT_EQ(StatistikText(n, "Englisch"),
+              "8 Karteikarten in Englisch, 6 davon in den ausgewählen Lektionen");
+
+    // The other direction has its own boxes.
+    const Neuzählung r = Zählen(cDBPW(), 0, e(), jetzt, false);
+    EXPECT_EQ(r.Fach[3].Anzahl, 1);
+    EXPECT_EQ(r.Fach[1].Anzahl, 0);
+    EXPECT_EQ(r.Eingabefach, 5);
+    EXPECT_EQ(r.Karteikarten, 0); // not counted without statistics
+}
+
+TEST_F(NeuzählungTest, AuffüllbildNurBeiLeeremFach1UndVollerLadung) {
+    for (int i = 0; i < 24; ++i)
+        karte("w", "w", 0);
+    EXPECT_FALSE(AuffüllBildZeigen(Zählen(cDBPW(), 1, e(), uhr.jetzt(), false), e()));
+    const qint32 letzte = karte("w", "w", 0);
+    EXPECT_TRUE(AuffüllBildZeigen(Zählen(cDBPW(), 1, e(), uhr.jetzt(), false), e()));
+    setze(letzte, "Fach» = 1");
+    karte("w", "w", 0);
+    EXPECT_FALSE(AuffüllBildZeigen(Zählen(cDBPW(), 1, e(), uhr.jetzt(), false), e()));
+}
+
+TEST_F(NeuzählungTest, FehlgeschlageneZählungEndetStill) {
+    karte("a", "a", 1);
+    cDBPW().Execute("DROP VIEW \"Lernkarten»\"");
+    ScriptedDialoge d;
+    d.ok(); // the database object reports the failing count once
+    const Neuzählung n = Zählen(cDBPW(), 1, e(), uhr.jetzt(), true);
+    EXPECT_FALSE(n.Vollständig());
+    EXPECT_EQ(n.GezählteFächer, 0);
+    ASSERT_EQ(d.aufrufe().size(), 1u);
+    EXPECT_EQ(d.aufrufe()[0].symbol, Dialoge::Symbol::Stopp);
+}
+
+} // namespace

@@ -1,0 +1,580 @@
+// The learning engine on a real card file, with a window that keeps what it is shown and
+// recounts its buttons like the main window does.
+#include "learning/Lernablauf.h"
+#include "Lernkartei.h"
+#include "compare/clsVergleichen.h"
+#include "learning/Lernschritt.h"
+#include "settings/Einstellungen.h"
+#include "support/ScriptedDialoge.h"
+
+#include <array>
+
+using namespace Fachstand;
+using A = Lernablauf;
+
+namespace {
+
+struct Fenster : LernFenster {
+    int modus = A::ModusStopp;
+    bool eingabenAn = true;
+    QString status;
+    std::array<quint32, 6> farbe{};
+    std::vector<int> gelöst;
+    std::array<QString, 2> feld;
+    QString frage, lösung, lösungswörter, buchstabe;
+    int fokus = -1, anfang = -1, länge = -1;
+    bool bearbeitenWählen = false;
+    struct Antwort {
+        qint32 nr;
+        bool richtig;
+        QString erklärung, lösung;
+        QString info;
+    };
+    std::vector<Antwort> antworten;
+    int speicherFach = -1;
+    QString heute, einheit;
+    int richtig = 0, falsch = 0;
+    Lernablauf* ablauf = nullptr;
+
+    int Modus() const override { return modus; }
+    void ModusSetzen(int, int NeuerModus) override {
+        modus = NeuerModus;
+        feld = {};
+    }
+    bool NimmtEingabenAn() const override { return eingabenAn; }
+    void Statustext(const QString& Text) override { status = Text; }
+    quint32 FachknopfFarbe(int Fach) const override { return farbe[Fach]; }
+    void FachknopfLösen(int Fach) override { gelöst.push_back(Fach); }
+    void FachknopfFarbenUndFachLabelsAktualisieren(bool) override {
+        const Neuzählung n = ablauf->Zählen(false);
+        for (int i = 1; i <= 5; ++i)
+            farbe[i] = Knopf(n.Fach[i], i, Einstellungen::Aktuell()).Farbe;
+    }
+    void KarteZeigen(const QString& Frage, const QString& Lösung) override {
+        frage = Frage;
+        lösung = Lösung;
+        feld = {Frage, {}};
+        fokus = 1;
+    }
+    void LösungswörterAnzeigen(const QString& Text) override { lösungswörter = Text; }
+    QString Feldtext(int Feld) const override { return feld[Feld]; }
+    void FeldSetzen(int Feld, const QString& Text) override { feld[Feld] = Text; }
+    void FeldFokus(int Feld) override { fokus = Feld; }
+    void AntwortfeldSetzen(const QString& Text, int Anfang, int Länge) override {
+        feld[1] = Text;
+        anfang = Anfang;
+        länge = Länge;
+    }
+    void ErsterBuchstabeBeschriften(const QString& B) override { buchstabe = B; }
+    bool AntwortAnzeigen(const KarteikartenSatz& Karte, bool Richtig, const QString& Erklärung,
+                         const QString& Lösung) override {
+        antworten.push_back({Karte.Nr, Richtig, Erklärung, Lösung, KarteikartenInfo(Karte)});
+        return std::exchange(bearbeitenWählen, false);
+    }
+    void SpeicherMeldungZeigen(int Fach) override { speicherFach = Fach; }
+    qint16 LektionNr(const QString& Lektion) override {
+        return qint16(cDBPW()
+                          .Execute("SELECT Nr FROM Lektionen WHERE Lektion = '" + Lektion + "'")
+                          ->value(0)
+                          .toInt());
+    }
+    void LernzeitAnzeigen(const QString& Heute, const QString& Einheit, int R, int F) override {
+        heute = Heute;
+        einheit = Einheit;
+        richtig = R;
+        falsch = F;
+    }
+};
+
+class LernablaufTest : public Lernkartei {
+protected:
+    void SetUp() override {
+        Lernkartei::SetUp();
+        f.ablauf = &ablauf;
+    }
+    void neuZählen() { f.FachknopfFarbenUndFachLabelsAktualisieren(false); }
+    // Types the answer and presses Enter.
+    void antworte(const QString& Text) {
+        f.feld[1] = Text;
+        ablauf.AntwortBeurteilen();
+    }
+    double lernzeitHeute() {
+        auto rs = cDBPW().Execute("SELECT Lerndauer FROM Lernzeiten WHERE Lerntag = "
+                                  "DATEVALUE('16.12.2026')");
+        return rs && !rs->eof() ? rs->value(0).toDouble() : -1;
+    }
+
+    ScriptedDialoge d;
+    Fenster f;
+    clsVergleichen vergleich;
+    Lernablauf ablauf{f, vergleich};
+};
+
+TEST_F(LernablaufTest, FüllgradfrageNurBeiZuWenigKartenUndNichtGrünemKnopf) {
+    for (int i = 0; i < 10; ++i)
+        karte("w", "w", 3);
+    neuZählen();
+    ASSERT_EQ(f.farbe[3], Gelb);
+
+    d.nein();
+    ablauf.FachGewählt(3);
+    ASSERT_EQ(d.aufrufe().size(), 1u);
+    EXPECT_EQ(d.texte()[0], FüllgradFrage("Lernfach 3", 10, 8));
+    EXPECT_EQ(d.aufrufe()[0].knöpfe, Dialoge::Knöpfe::JaNein);
+    EXPECT_EQ(d.aufrufe()[0].symbol, Dialoge::Symbol::Ausruf);
+    EXPECT_EQ(d.aufrufe()[0].hilfekontext, 601);
+    EXPECT_EQ(f.modus, A::ModusStopp);
+    EXPECT_EQ(f.gelöst, std::vector<int>{3});
+    EXPECT_EQ(f.status, "In dem Fach 3 sind 10 Karteikarten");
+
+    // Without the messages, or with a dark green button, learning starts at once.
+    e().MeldungenFüllgrade = false;
+    ablauf.FachGewählt(3);
+    EXPECT_EQ(f.modus, A::ModusLernen);
+    EXPECT_EQ(f.frage, "w");
+    e().MeldungenFüllgrade = true;
+    f.modus = A::ModusStopp;
+    f.farbe[3] = Dunkelgrün;
+    ablauf.FachGewählt(3);
+    EXPECT_EQ(f.modus, A::ModusLernen);
+    EXPECT_EQ(d.aufrufe().size(), 1u);
+}
+
+TEST_F(LernablaufTest, LeeresFach1WirdAngebotenAufzufüllen) {
+    for (int i = 0; i < 24; ++i)
+        karte("w" + QString::number(i), "x", 0);
+    // One card fewer than a box-1 load: only the empty-box message.
+    d.ok();
+    ablauf.FachGewählt(1);
+    EXPECT_EQ(
+        d.texte(),
+        QStringList{"Das Lernfach 1 ist leer, daher kann aus diesem Fach nicht gelernt werden!"});
+    EXPECT_EQ(f.status, "Das Lernfach 1 ist leer");
+    EXPECT_EQ(f.modus, A::ModusStopp);
+
+    karte("w24", "x", 0);
+    karte("später", "x", 0);
+    d.vergessen();
+    d.nein().ok(); // "Nein" to the offer is followed by the empty-box message
+    ablauf.FachGewählt(1);
+    EXPECT_EQ(d.texte()[0], AuffüllAngebot(25));
+    EXPECT_EQ(d.aufrufe()[0].hilfekontext, 110);
+    EXPECT_EQ(f.modus, A::ModusStopp);
+
+    d.ja();
+    ablauf.FachGewählt(1);
+    EXPECT_EQ(f.modus, A::ModusLernen);
+    EXPECT_EQ(cDBPW().SelectCount("Lernkarten»", "Fach = 1"), 25);
+    EXPECT_EQ(cDBPW().SelectCount("Lernkarten»", "Fach = 0 AND Mutterwort = 'später'"), 1);
+    EXPECT_EQ(f.frage, "w0");
+}
+
+TEST_F(LernablaufTest, LeeresFachOhneMeldungenNurImStatustext) {
+    e().MeldungenFüllgrade = false;
+    ablauf.FachGewählt(2);
+    EXPECT_TRUE(d.aufrufe().empty());
+    EXPECT_EQ(f.status, "Das Lernfach 2 ist leer");
+    EXPECT_EQ(f.gelöst, std::vector<int>{2});
+}
+
+TEST_F(LernablaufTest, LernsitzungBewegtKartenUndZähltNachDerRegel) {
+    const qint32 haus = karte("Haus", "house", 1);
+    const qint32 baum = karte("Baum", "tree; wood", 1);
+    const qint32 fünf = karte("fünf", "five", 5);
+    const qint32 vier = karte("vier", "four", 4, QDateTime(QDate(2026, 12, 5), QTime(9, 0)));
+    setze(vier, "Richtig» = 3, Falsch» = 1, Fach« = 4, Richtig« = 7");
+    e().MeldungenFüllgrade = false;
+
+    ablauf.FachGewählt(1);
+    EXPECT_EQ(f.frage, "Haus");
+    EXPECT_EQ(f.lösungswörter, "");
+    EXPECT_EQ(f.buchstabe, "Ersten Buchstaben an&zeigen");
+    EXPECT_EQ(f.status, "Eine Lerneinheit ist auf 25 Karteikarten eingestellt, davon sind jetzt "
+                        "0 gelernt worden.");
+    uhr.vorstellen(60);
+    antworte("house");
+    ASSERT_EQ(f.antworten.size(), 1u);
+    EXPECT_TRUE(f.antworten[0].richtig);
+    EXPECT_EQ(f.antworten[0].erklärung, "Die Antwort war richtig");
+    EXPECT_EQ(f.antworten[0].lösung, "house");
+    EXPECT_EQ(fach(haus), 2);
+    EXPECT_EQ(spalte(haus, "Richtig»").toInt(), 1);
+    EXPECT_EQ(Datum::ausZahl(spalte(haus, "LetztesLerndatum").toDouble()), uhr.jetzt());
+    EXPECT_EQ(fach(haus, "«"), 0);
+
+    // A never-answered card answered wrong stays at Falsch 0 and goes back to box 1 (last).
+    EXPECT_EQ(f.frage, "Baum");
+    EXPECT_EQ(f.lösungswörter, "Diese Eingabe erwartet 2 Lösungswörter, jeweils mit einem "
+                               "Semikolon von einander getrennt!");
+    antworte("bush");
+    EXPECT_FALSE(f.antworten[1].richtig);
+    EXPECT_EQ(fach(baum), 1);
+    EXPECT_EQ(spalte(baum, "Falsch»").toInt(), 0);
+    EXPECT_EQ(f.frage, "Baum"); // the only card left in box 1
+    antworte("tree; wood");
+    EXPECT_EQ(fach(baum), 2);
+    EXPECT_EQ(f.modus, A::ModusStopp); // box 1 is now empty
+    EXPECT_EQ(f.richtig, 0);           // panels follow at the next tick
+    ablauf.Takt();
+    EXPECT_EQ(f.richtig, 2);
+    EXPECT_EQ(f.falsch, 1);
+
+    // Box 5 right goes to the lexicon, box 4 wrong back to box 1 with Falsch + 1.
+    ablauf.FachGewählt(5);
+    antworte("five");
+    EXPECT_EQ(fach(fünf), 6);
+    ablauf.FachGewählt(4);
+    antworte("for");
+    EXPECT_EQ(fach(vier), 1);
+    EXPECT_EQ(spalte(vier, "Falsch»").toInt(), 2);
+    EXPECT_EQ(spalte(vier, "Richtig»").toInt(), 3);
+    EXPECT_EQ(f.antworten.back().info.count("3 mal richtig und 2 mal falsch"), 1);
+    // The other direction of the same card is untouched.
+    EXPECT_EQ(fach(vier, "«"), 4);
+    EXPECT_EQ(spalte(vier, "Richtig«").toInt(), 7);
+    EXPECT_EQ(spalte(vier, "Falsch«").toInt(), 0);
+
+    // Direction « learns its own boxes: "vier" lies in box 4 there.
+    e().Lernrichtung = 0;
+    ablauf.FachGewählt(4);
+    EXPECT_EQ(f.frage, "four");
+    antworte("vier");
+    EXPECT_EQ(fach(vier, "«"), 5);
+    EXPECT_EQ(fach(vier), 1);
+    EXPECT_TRUE(d.aufrufe().empty());
+}
+
+TEST_F(LernablaufTest, ZiehungsreihenfolgeBeiGleichemDatumNachNr) {
+    e().MeldungenFüllgrade = false;
+    const QDateTime gleich(QDate(2026, 12, 10), QTime(8, 0));
+    const qint32 c = karte("c", "c", 2, gleich);
+    const qint32 a = karte("a", "a", 2, gleich);
+    karte("b", "b", 2, gleich.addSecs(-1));
+    ablauf.FachGewählt(2);
+    EXPECT_EQ(f.frage, "b");
+    antworte("falsch");
+    EXPECT_EQ(ablauf.Karte().Nr, c); // equal dates: the lower Nr first
+    antworte("falsch");
+    EXPECT_EQ(ablauf.Karte().Nr, a);
+}
+
+TEST_F(LernablaufTest, ZwölfStundenWarnungen) {
+    const QDateTime jetzt = uhr.jetzt();
+    karte("neu", "new", 2, {}, 100, jetzt.addSecs(-3 * 3600));
+    karte("neu2", "new2", 2, {}, 100, jetzt.addSecs(-2 * 3600));
+    const QString eingegeben = Lernschritt::WarnungEingegeben(2);
+    const QString gelernt = Lernschritt::WarnungGelernt(3);
+
+    // "Nein" stops; the drawn card is gone.
+    f.farbe[2] = Dunkelgrün;
+    d.nein();
+    ablauf.FachGewählt(2);
+    EXPECT_EQ(d.texte(), QStringList{eingegeben});
+    EXPECT_EQ(d.aufrufe()[0].hilfekontext, 601);
+    EXPECT_EQ(f.modus, A::ModusStopp);
+    EXPECT_EQ(f.feld[0], "");
+    EXPECT_EQ(f.gelöst, std::vector<int>{});
+
+    // "Ja" confirms the run: no second warning for this card or the next.
+    d.vergessen();
+    d.ja();
+    ablauf.FachGewählt(2);
+    antworte("new");
+    EXPECT_EQ(d.texte(), QStringList{eingegeben});
+    EXPECT_EQ(f.frage, "neu2");
+
+    // A card entered long ago but learned an hour ago: the second warning in a new run.
+    d.vergessen();
+    karte("alt", "old", 3, jetzt.addSecs(-3600));
+    f.farbe[3] = Dunkelgrün;
+    d.nein();
+    ablauf.FachGewählt(3);
+    EXPECT_EQ(d.texte(), QStringList{gelernt});
+    EXPECT_EQ(f.modus, A::ModusStopp);
+
+    // Without the messages nothing is asked.
+    e().MeldungenFüllgrade = false;
+    ablauf.FachGewählt(3);
+    EXPECT_EQ(f.modus, A::ModusLernen);
+    EXPECT_EQ(d.texte().size(), 1);
+}
+
+TEST_F(LernablaufTest, PausenmeldungNachEinerLerneinheitMitLernzeit) {
+    e().MeldungenFüllgrade = false;
+    e().VokabelnAmStück = 10;
+    for (int i = 0; i < 12; ++i)
+        karte("k" + QString::number(i), "x", 1);
+    ablauf.FachGewählt(1);
+    for (int i = 0; i < 9; ++i) {
+        for (int t = 0; t < 20; ++t) // ten seconds per card
+            ablauf.Takt();
+        antworte(i % 3 ? "x" : "y");
+    }
+    EXPECT_TRUE(d.aufrufe().empty());
+    EXPECT_EQ(f.einheit, "1:30");
+    EXPECT_EQ(f.heute, "0:01:30");
+    for (int t = 0; t < 20; ++t)
+        ablauf.Takt();
+    d.ok();
+    antworte("x"); // the tenth answer: the message comes with the next card
+    ASSERT_EQ(d.texte().size(), 1);
+    EXPECT_EQ(d.texte()[0],
+              "In den letzten 2 Minuten wurden 10 Karteikarten gelernt, davon waren 7 richtig "
+              "und 3 falsch.\rEs ist Empfehlenswert jetzt eine kurze Pause einzulegen.\rJetzt "
+              "wäre auch ein günstiger Moment neu zu entschieden, ob und mit welchem Fach "
+              "weitergelernt werden soll.");
+    EXPECT_EQ(d.aufrufe()[0].symbol, Dialoge::Symbol::Information);
+    EXPECT_EQ(f.modus, A::ModusLernen); // learning goes on
+    // The unit went into today's row and starts again.
+    EXPECT_DOUBLE_EQ(lernzeitHeute() * 86400, 100.0);
+    EXPECT_EQ(f.einheit, "0:00");
+    EXPECT_EQ(f.heute, "0:01:40");
+    EXPECT_EQ(f.richtig + f.falsch, 0);
+}
+
+TEST_F(LernablaufTest, LernzeitLäuftNurBeimLernenUndWirdJeTagGesammelt) {
+    e().MeldungenFüllgrade = false;
+    karte("a", "a", 1);
+    for (int t = 0; t < 10; ++t)
+        ablauf.Takt(); // not learning
+    ablauf.FachGewählt(1);
+    f.eingabenAn = false; // a modal window is open
+    for (int t = 0; t < 10; ++t)
+        ablauf.Takt();
+    EXPECT_EQ(ablauf.Zeit().LerneinheitSekunden, 0);
+    f.eingabenAn = true;
+    for (int t = 0; t < 180; ++t) {
+        ablauf.TasteGedrückt();
+        ablauf.Takt();
+    }
+    ablauf.LerneinheitenzählerZurücksetzen();
+    EXPECT_DOUBLE_EQ(lernzeitHeute() * 86400, 90.0);
+    EXPECT_EQ(f.einheit, "0:00");
+    EXPECT_EQ(f.heute, "0:01:30");
+
+    // A flush without time writes nothing but reloads the total; a second unit adds to the row.
+    ablauf.LerneinheitenzählerZurücksetzen();
+    EXPECT_DOUBLE_EQ(lernzeitHeute() * 86400, 90.0);
+    for (int t = 0; t < 7800; ++t) { // 65 minutes
+        ablauf.TasteGedrückt();
+        ablauf.Takt();
+    }
+    EXPECT_EQ(f.einheit, "5:00");
+    EXPECT_EQ(f.heute, "1:06:30");
+    ablauf.LerneinheitenzählerZurücksetzen();
+    EXPECT_DOUBLE_EQ(lernzeitHeute() * 86400, 90.0 + 3900.0);
+    EXPECT_EQ(cDBPW().SelectCount("Lernzeiten"), 1);
+
+    // The seconds belong to the day of the flush.
+    uhr.vorstellen(24 * 3600);
+    for (int t = 0; t < 4; ++t)
+        ablauf.Takt();
+    ablauf.LerneinheitenzählerZurücksetzen();
+    EXPECT_EQ(cDBPW().SelectCount("Lernzeiten"), 2);
+    EXPECT_EQ(f.heute, "0:00:02");
+
+    // No card file open: nothing is written and nothing fails.
+    for (int t = 0; t < 4; ++t)
+        ablauf.Takt();
+    cDBPW().DBClose();
+    ablauf.LerneinheitenzählerZurücksetzen();
+    EXPECT_EQ(ablauf.Zeit().LerneinheitSekunden, 2);
+}
+
+TEST_F(LernablaufTest, BedenkzeiterinnerungNachEinerMinuteOhneTaste) {
+    e().MeldungenFüllgrade = false;
+    karte("a", "a", 1);
+    ablauf.FachGewählt(1);
+    for (int t = 0; t < 120; ++t)
+        ablauf.Takt();
+    EXPECT_TRUE(d.aufrufe().empty());
+    d.ok();
+    ablauf.Takt();
+    ASSERT_EQ(d.aufrufe().size(), 1u);
+    EXPECT_EQ(d.aufrufe()[0].titel, "Die Bedenkzeit von einer Minute ist abgelaufen");
+    EXPECT_EQ(d.aufrufe()[0].text, Lernschritt::BedenkzeitMeldung);
+    EXPECT_EQ(d.aufrufe()[0].symbol, Dialoge::Symbol::Ausruf);
+    // A key starts the minute again.
+    ablauf.TasteGedrückt();
+    for (int t = 0; t < 120; ++t)
+        ablauf.Takt();
+    EXPECT_EQ(d.aufrufe().size(), 1u);
+    d.ok();
+    ablauf.Takt();
+    EXPECT_EQ(d.aufrufe().size(), 2u);
+}
+
+TEST_F(LernablaufTest, UnzerlegbareLösungMeldetSichUndBleibtLiegen) {
+    e().MeldungenFüllgrade = false;
+    const qint32 kaputt = karte("Haus", "house (Gebäude", 2);
+    d.ok();
+    ablauf.FachGewählt(2);
+    EXPECT_EQ(d.texte(), QStringList{"Die geschlossene Klammer fehlt!"});
+    EXPECT_EQ(f.frage, "Haus");
+    for (const char* eingabe : {"house", "house (Gebäude"}) {
+        d.ok();
+        antworte(QString::fromUtf8(eingabe));
+    }
+    EXPECT_EQ(d.texte().size(), 3);
+    EXPECT_TRUE(f.antworten.empty());
+    EXPECT_EQ(fach(kaputt), 2);
+    EXPECT_EQ(ablauf.Zeit().Gelernt(), 0);
+
+    // An empty answer is invalid and judges nothing.
+    d.ok();
+    antworte("");
+    EXPECT_EQ(d.texte().back(), "Die Eingabe ist ungültig!");
+}
+
+TEST_F(LernablaufTest, FehlgeschlagenesSchreibenWirdGemeldetUndDasLernenGehtWeiter) {
+    e().MeldungenFüllgrade = false;
+    const qint32 a = karte("a", "a", 1);
+    karte("b", "b", 1);
+    ablauf.FachGewählt(1);
+    // Another program changes the card file underneath.
+    {
+        clsDatenbank fremd;
+        ASSERT_TRUE(fremd.DBOpen(cDBPW().Datei(true, true), true));
+        fremd.Execute("DROP TRIGGER \"Lernkarten» ändern\"");
+    }
+    d.ok();
+    antworte("a");
+    ASSERT_EQ(d.aufrufe().size(), 1u);
+    EXPECT_EQ(d.aufrufe()[0].symbol, Dialoge::Symbol::Stopp);
+    EXPECT_EQ(f.antworten.size(), 1u);
+    EXPECT_EQ(fach(a), 1);
+    EXPECT_EQ(f.modus, A::ModusLernen);
+    EXPECT_EQ(f.frage, "a"); // still the card learned longest ago
+}
+
+TEST_F(LernablaufTest, ErsterBuchstabeInDenDreiStilen) {
+    e().MeldungenFüllgrade = false;
+    karte("Haus", "home", 1);
+    ablauf.FachGewählt(1);
+    struct Schritt {
+        QString text;
+        int anfang, länge;
+        QString beschriftung;
+    };
+    const std::vector<Schritt> stil2 = {{"h", 0, 1, "2ten Buchstaben an&zeigen"},
+                                        {"o", 0, 1, "3ten Buchstaben an&zeigen"},
+                                        {"m", 0, 1, "4ten Buchstaben an&zeigen"},
+                                        {"e", 0, 1, "4ten Buchstaben an&zeigen"}};
+    for (size_t i = 0; i < stil2.size(); ++i) {
+        if (i == 3)
+            d.ok();
+        ablauf.ErstenBuchstabenZeigen();
+        EXPECT_EQ(f.feld[1], stil2[i].text);
+        EXPECT_EQ(f.anfang, stil2[i].anfang);
+        EXPECT_EQ(f.länge, stil2[i].länge);
+        EXPECT_EQ(f.buchstabe, stil2[i].beschriftung);
+    }
+    EXPECT_EQ(d.texte(), QStringList{"So, das war jetzt aber auch der letzte Buchstabe"});
+
+    // A hint does not change the verdict: what stands in the field is judged.
+    antworte(f.feld[1]);
+    EXPECT_FALSE(f.antworten.back().richtig);
+
+    using B = Lernschritt::Buchstabenhilfe;
+    EXPECT_EQ(Lernschritt::BuchstabenZeigen(0, 2, "home"), (B{true, "ho", 2, 0}));
+    EXPECT_EQ(Lernschritt::BuchstabenZeigen(1, 2, "home"), (B{true, "ho", 0, 2}));
+    EXPECT_EQ(Lernschritt::BuchstabenZeigen(3, 2, "home"), B{});
+    EXPECT_EQ(Lernschritt::BuchstabenZeigen(2, 1, ""), (B{true, "", 0, 0}));
+}
+
+TEST_F(LernablaufTest, BearbeitenNachDerAntwortUndSpeichern) {
+    e().MeldungenFüllgrade = false;
+    const qint32 nr = karte("Haus", "house", 3);
+    karte("Baum", "tree", 3);
+    ablauf.FachGewählt(3);
+    f.bearbeitenWählen = true;
+    antworte("house");
+    EXPECT_EQ(f.modus, A::ModusBearbeiten);
+    EXPECT_EQ(f.feld[0], "Haus");
+    EXPECT_EQ(f.feld[1], "house");
+
+    // An edit that cannot be split stays, with the focus in the faulty field.
+    f.feld[1] = "it's (a house";
+    d.ok();
+    ablauf.BearbeitungSpeichern();
+    EXPECT_EQ(f.fokus, 1);
+    EXPECT_EQ(f.modus, A::ModusBearbeiten);
+
+    f.feld = {" Haus (das) ", "it's a house"};
+    ablauf.BearbeitungSpeichern();
+    EXPECT_EQ(spalte(nr, "Mutterwort").toString(), "Haus (das)");
+    EXPECT_EQ(spalte(nr, "Fremdwort").toString(), "it's a house");
+    EXPECT_EQ(fach(nr), 4);
+    EXPECT_EQ(f.modus, A::ModusLernen);
+    EXPECT_EQ(f.frage, "Baum");
+    EXPECT_EQ(f.speicherFach, 4);
+
+    // In direction « the mother-tongue side is the lower field.
+    e().Lernrichtung = 0;
+    setze(nr, "Fach« = 2");
+    ablauf.FachGewählt(2);
+    f.bearbeitenWählen = true;
+    antworte("Haus");
+    EXPECT_EQ(f.feld[0], "it's a house");
+    EXPECT_EQ(f.feld[1], "Haus (das)");
+}
+
+TEST_F(LernablaufTest, Fach1AuffüllenPerMenü) {
+    const int aus = abgewählteLektion();
+    for (int i = 0; i < 20; ++i)
+        karte("f", "f", 1);
+    const qint32 fremd = karte("aus", "aus", 0, {}, aus);
+    for (int i = 0; i < 3; ++i)
+        karte("w", "w", 0);
+    d.ja();
+    ablauf.Fach1Auffüllen();
+    EXPECT_EQ(d.texte(), QStringList{"Soll das erste Fach jetzt mit 3 Karteikarten aus dem "
+                                     "Eingabefach aufgefüllt werden?"});
+    EXPECT_EQ(d.aufrufe()[0].hilfekontext, 110);
+    EXPECT_EQ(cDBPW().SelectCount("Lernkarten»", "Fach = 1"), 23);
+    EXPECT_EQ(fach(fremd), 0);
+    EXPECT_EQ(cDBPW().SelectCount("Karteikarten", "Fach« <> 0"), 0);
+
+    d.ok();
+    ablauf.Fach1Auffüllen();
+    EXPECT_EQ(d.texte().last(), "Das erste Fach kann nicht aufgefüllt werden, weil das "
+                                "Eingabefach leer ist!");
+    for (int i = 0; i < 5; ++i)
+        karte("w", "w", 0);
+    d.ja();
+    ablauf.Fach1Auffüllen(); // offers 2 of the 5
+    EXPECT_EQ(cDBPW().SelectCount("Lernkarten»", "Fach = 1"), 25);
+    d.ok();
+    ablauf.Fach1Auffüllen();
+    EXPECT_EQ(d.texte().last(), "Das erste Fach ist doch voll genug.");
+    EXPECT_EQ(cDBPW().SelectCount("Lernkarten»", "Fach = 0"), 3);
+
+    // In direction « the boxes of » stay as they are.
+    e().Lernrichtung = 0;
+    ablauf.Fach1AuffüllenMit(30);
+    EXPECT_EQ(cDBPW().SelectCount("Lernkarten«", "Fach = 1"), 28);
+    EXPECT_EQ(cDBPW().SelectCount("Lernkarten»", "Fach = 1"), 25);
+}
+
+TEST_F(LernablaufTest, WartungsknöpfeWirkenAufAlleLektionen) {
+    const int aus = abgewählteLektion();
+    for (int i = 0; i < 22; ++i)
+        karte("w", "w", 0, {}, i % 2 ? aus : 100);
+    const qint32 eins = karte("e", "e", 1, {}, aus);
+    ablauf.WartungPlusEins();
+    EXPECT_EQ(cDBPW().SelectCount("Karteikarten", "Fach» = 2"), 20);
+    EXPECT_EQ(cDBPW().SelectCount("Karteikarten", "Fach» = 0"), 2);
+    ablauf.WartungLeeren();
+    EXPECT_EQ(fach(eins), 0);
+}
+
+TEST_F(LernablaufTest, LernrichtungWechselnSpeichertUndStoppt) {
+    f.modus = A::ModusStopp;
+    ablauf.LernrichtungWechseln();
+    EXPECT_EQ(e().Lernrichtung, 0);
+    EXPECT_EQ(Einstellungen::Lesen("Englisch", "Lernrichtung"), "0");
+    ablauf.LernrichtungWechseln();
+    EXPECT_EQ(Einstellungen::Lesen("Englisch", "Lernrichtung"), "1");
+}
+
+} // namespace
