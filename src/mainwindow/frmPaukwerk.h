@@ -1,10 +1,172 @@
 #pragma once
 
-#include <QMainWindow>
+#include "mainwindow/Modus.h"
 
-// The main window; it lives as long as the program.
+#include <QMainWindow>
+#include <array>
+#include <functional>
+
+class QAction;
+class QButtonGroup;
+class QFrame;
+class QGroupBox;
+class QKeyEvent;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QTextEdit;
+class QTimer;
+class StatusPanel;
+class Textrahmen;
+class clsVergleichen;
+
+// The main window: the program's start window, which lives as long as the program. Creating it
+// runs the whole start-up (it places and shows itself and opens the most recent card file);
+// closing it is only allowed in ModusGesperrt and ModusStopp and ends the program.
+//
+// The code is split by concern: construction and controls (frmPaukwerk.cpp), the menu tree
+// (frmPaukwerkMenü.cpp), the modes (frmPaukwerkModus.cpp), start-up, shut-down, keys and the
+// small commands (frmPaukwerkStart.cpp), and the card files (src/files).
 class frmPaukwerk : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmPaukwerk(QWidget* parent = nullptr);
+    ~frmPaukwerk() override;
+
+    // The main window of the running program; nullptr while there is none.
+    static frmPaukwerk* Hauptfenster();
+
+    // The current mode (Modi).
+    int Modus() const { return modus; }
+    // Switches the mode and brings menus, frames, fields, captions and the status bar into
+    // line. Fach (0..6) names the box in ModusLernen.
+    void ModusSetzen(int Fach, int NeuerModus);
+
+    // Loads the settings of the open card file, applies the fonts, switches to ModusStopp
+    // and recounts the box buttons with the statistics text.
+    void RegistryEinlesen();
+    // Recounts the labels under the box buttons; with Statusmeldung the file statistics go
+    // into status panel 1.
+    void FachknopfFarbenUndFachLabelsAktualisieren(bool Statusmeldung);
+
+    // Makes the file the current card file (src/files).
+    void DateiÖffnen(const QString& Pfad);
+    // The open card file's name without folder and extension; empty without a file.
+    QString KarteiName() const { return karteiName; }
+
+    // Stop command of the Stopp button, Esc and the Beenden item: ends what is running, or
+    // the program in ModusGesperrt and ModusStopp.
+    void Stoppen();
+    // Opens the help page that fits the mode.
+    void HilfeZumModus();
+
+    // Controls, by the names of the window's design. Arrays are indexed as designed:
+    // optFach and lblFachgröße 0..5, the text fields and their frames 0 (upper) and 1 (lower).
+    QGroupBox* fraFach() const { return m_fraFach; }
+    QPushButton* optFach(int Index) const { return m_optFach.at(Index); }
+    QLabel* lblFachgröße(int Index) const { return m_lblFachgröße.at(Index); }
+    QGroupBox* fraStopp() const { return m_fraStopp; }
+    QPushButton* cmdStopp() const { return m_cmdStopp; }
+    QGroupBox* fraTextbox(int Index) const;
+    QTextEdit* rtbTextbox(int Index) const { return m_rtbTextbox.at(Index); }
+    QLabel* lblTastaturLayout(int Index) const { return m_lblTastaturLayout.at(Index); }
+    QLabel* lblWLösungswörter() const { return m_lblWLösungswörter; }
+    QGroupBox* fraEnter() const { return m_fraEnter; }
+    QPushButton* cmdEnter() const { return m_cmdEnter; }
+    // Status bar panels 1..5, or by key ("LernzeitHeute", "Lernzeit", "richtig", "falsch").
+    StatusPanel* Panel(int Index) const { return m_panels.at(Index - 1); }
+    StatusPanel* Panel(const QString& Schlüssel) const;
+    // Ticks every 500 ms from creation to unload, in every mode.
+    QTimer* tmrBlinker() const { return m_tmrBlinker; }
+    // Hidden holder of the picture for the box-1 button.
+    QLabel* picRotGrün() const { return m_picRotGrün; }
+    // Hidden maintenance panel, shown and hidden by Ctrl+Alt+Shift+F12.
+    QFrame* Picture1() const { return m_Picture1; }
+    // A menu command or menu by its control name ("mnuNeu", "mnuDateien(3)", "mnuExtras").
+    QAction* Menübefehl(const QString& Name) const;
+    // The answer comparison of the learning engine.
+    clsVergleichen& cVergleich() const { return *m_cVergleich; }
+
+    // Background colour of a box button as 0x00BBGGRR.
+    quint32 FachknopfFarbe(int Index) const { return fachknopfFarbe.at(Index); }
+    void setFachknopfFarbe(int Index, quint32 Farbe);
+    // Whether the timer makes a learning box button blink.
+    bool FachknopfBlinkt(int Index) const { return fachknopfBlinkt.at(Index); }
+    void setFachknopfBlinkt(int Index, bool Blinkt) { fachknopfBlinkt.at(Index) = Blinkt; }
+
+    // Connects a menu command whose work another part of the program does. Until then the
+    // command stays disabled; from then on it is enabled whenever its mode allows.
+    void BefehlAnschließen(const QString& Name, std::function<void()> Ausführen);
+
+protected:
+    void closeEvent(QCloseEvent* Ereignis) override;
+    bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
+    // Keys the window handles before its controls see them; true when the key is consumed.
+    bool TasteVorschau(QKeyEvent* Taste);
+    // The Enter button: what it does depends on the mode.
+    void cmdEnterKlick();
+
+private:
+    // Construction (frmPaukwerk.cpp, frmPaukwerkMenü.cpp).
+    void SteuerelementeAufbauen();
+    QWidget* FachrahmenAufbauen();
+    QWidget* StopprahmenAufbauen();
+    QWidget* TextrahmenAufbauen(int Index);
+    QWidget* EnterrahmenAufbauen();
+    void StatusleisteAufbauen();
+    void MenüsAufbauen();
+    void BefehleVerbinden();
+    QAction* Befehl(QMenu* Menü, const QString& Name, const QString& Text,
+                    const QKeySequence& Kürzel = {});
+    // Enables a command as far as it is available (connected).
+    void Freigeben(const QString& Name, bool Ein);
+    void MenüFreigeben(const QString& Name, bool Ein);
+
+    // Modes (frmPaukwerkModus.cpp).
+    void ModusBlockA();
+    void ModusBlockB();
+    void ModusBlockC(int Fach, int NeuerModus);
+    void ModusBlockD();
+    void TextfeldSetzen(int Index, bool Aktiv, bool Schreibgeschützt, const QColor& Hintergrund);
+    void FachknöpfeLösen();
+    void NebenpanelsZeigen(bool Sichtbar);
+    QString LernLektionsText() const;
+
+    // Start-up and shut-down (frmPaukwerkStart.cpp).
+    void Starten();
+    void Platzieren();
+    void Entladen();
+    void LernrichtungWechseln();
+
+    // Card files (src/files).
+    void ZuletztGeöffnetAnzeigen();
+    void ZuletztGeöffnetÖffnen(int Position);
+    void mnuÖffnenKlick();
+    void mnuNeuKlick();
+    QString DialogOrdner() const;
+
+    clsVergleichen* m_cVergleich = nullptr;
+    int modus = ModusGesperrt;
+    QString karteiName;
+    QString fensterTag;
+    bool entladen = false;
+
+    QGroupBox* m_fraFach = nullptr;
+    std::array<QPushButton*, 6> m_optFach{};
+    std::array<QLabel*, 6> m_lblFachgröße{};
+    QButtonGroup* fachknöpfe = nullptr;
+    std::array<quint32, 6> fachknopfFarbe{};
+    std::array<bool, 6> fachknopfBlinkt{};
+    QGroupBox* m_fraStopp = nullptr;
+    QPushButton* m_cmdStopp = nullptr;
+    std::array<Textrahmen*, 2> m_fraTextbox{};
+    std::array<QTextEdit*, 2> m_rtbTextbox{};
+    std::array<QLabel*, 2> m_lblTastaturLayout{};
+    QLabel* m_lblWLösungswörter = nullptr;
+    QGroupBox* m_fraEnter = nullptr;
+    QPushButton* m_cmdEnter = nullptr;
+    std::array<StatusPanel*, 5> m_panels{};
+    QTimer* m_tmrBlinker = nullptr;
+    QLabel* m_picRotGrün = nullptr;
+    QFrame* m_Picture1 = nullptr;
 };

@@ -1,0 +1,194 @@
+#include "mainwindow/frmPaukwerk.h"
+
+#include "cardfile/clsDatenbank.h"
+#include "mainwindow/StatusPanel.h"
+#include "mainwindow/Textrahmen.h"
+#include "settings/KarteiEinstellungen.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+
+// Each block touches only what it names; everything else keeps the state of the mode before.
+void frmPaukwerk::ModusSetzen(int Fach, int NeuerModus) {
+    modus = NeuerModus;
+    if (NeuerModus == ModusGesperrt || NeuerModus == ModusStopp)
+        ModusBlockA();
+    if (NeuerModus == ModusGesperrt)
+        ModusBlockB();
+    if (NeuerModus >= ModusEingeben && NeuerModus <= ModusAuflisten)
+        ModusBlockC(Fach, NeuerModus);
+    ModusBlockD();
+}
+
+// Modes 0 and 1: nothing runs.
+void frmPaukwerk::ModusBlockA() {
+    if (isEnabled())
+        m_cmdStopp->setFocus();
+    // Gap: the keyboard layout of the program start comes back here once the keyboard
+    // layouts are built.
+    for (const char* menü : {"mnuDatei", "mnuSenden", "mnuKarteikarten", "mnuExtras"})
+        MenüFreigeben(menü, true);
+    for (const char* befehl : {"mnuBackup", "mnuImportieren", "mnuPWZeichentabelle"})
+        Freigeben(befehl, true);
+    Menübefehl("mnuDateien(1)")->setChecked(true);
+    Menübefehl("mnuBeenden")->setText("Programm beenden");
+    for (const char* befehl :
+         {"mnuLetzteEingabeZurückholen", "mnuInfoÜberKarteikarte", "mnuErsterBuchstabe"})
+        Freigeben(befehl, false);
+    Menübefehl("mnuErsterBuchstabe")->setText("Ersten Buchstaben an&zeigen");
+
+    FachknöpfeLösen();
+    setFachknopfFarbe(0, 0x00FF00);
+
+    m_fraStopp->setTitle("Programm");
+    m_fraFach->setEnabled(true);
+    m_fraEnter->setTitle("Bedienungsanleitung");
+
+    const QColor rahmenfarbe = palette().color(QPalette::Active, QPalette::Window);
+    TextfeldSetzen(0, false, true, rahmenfarbe);
+    TextfeldSetzen(1, false, m_rtbTextbox[1]->isReadOnly(), rahmenfarbe);
+    m_lblWLösungswörter->clear();
+    NebenpanelsZeigen(true);
+
+    fensterTag = cDBPW().DBState() > 0 ? "[Stopp]" + LernLektionsText() : QString();
+}
+
+// Mode 0 only: no card file.
+void frmPaukwerk::ModusBlockB() {
+    // Gap: the character table and the answer window are closed here once they are built.
+    Menübefehl("mnuDateien(1)")->setChecked(false);
+    for (const char* befehl : {"mnuPWZeichentabelle", "mnuBackup", "mnuImportieren"})
+        Freigeben(befehl, false);
+    for (const char* menü : {"mnuKarteikarten", "mnuExtras", "mnuSenden"})
+        MenüFreigeben(menü, false);
+    m_fraFach->setEnabled(false);
+
+    m_optFach[1]->setIcon(QIcon());
+    for (int i = 0; i <= 5; ++i) {
+        setFachknopfBlinkt(i, false);
+        setFachknopfFarbe(i, 0x0000FF);
+        m_lblFachgröße[i]->clear();
+    }
+    m_lblWLösungswörter->clear();
+    karteiName.clear();
+    Einstellungen::Aktuell().Muttersprache.clear();
+
+    fensterTag = "[Gesperrt]";
+    Panel(1)->setText("Keine Datei geöffnet!");
+}
+
+// Modes 2 to 5: something runs.
+void frmPaukwerk::ModusBlockC(int Fach, int NeuerModus) {
+    const QColor weiß(Qt::white);
+    const QColor rahmenfarbe = palette().color(QPalette::Active, QPalette::Window);
+    switch (NeuerModus) {
+    case ModusEingeben: {
+        // Gap: the entry lesson's name follows here once the lessons are built.
+        const QString lektion;
+        MenüFreigeben("mnuDatei", false);
+        MenüFreigeben("mnuKarteikarten", false);
+        MenüFreigeben("mnuExtras", false);
+        Menübefehl("mnuBeenden")->setText("Eingeben beenden");
+        m_fraStopp->setTitle("Eingeben");
+        m_fraFach->setEnabled(false);
+        m_fraEnter->setTitle("Karteikarten Speichern in " + lektion);
+        TextfeldSetzen(0, true, false, weiß);
+        TextfeldSetzen(1, true, m_rtbTextbox[1]->isReadOnly(), weiß);
+        m_rtbTextbox[0]->setFocus();
+        NebenpanelsZeigen(false);
+        Panel(1)->setText("Alternativen müssen mit einem Semikolon von einander getrennt "
+                          "werden! Erklärungen müssen in Klammern geschrieben werden!");
+        fensterTag = "[Eingeben in " + lektion + "]";
+        break;
+    }
+    case ModusLernen: {
+        // Gap: the box's name from the card file follows here once the naming helpers
+        // are built.
+        const QString fachname = QString();
+        Q_UNUSED(Fach);
+        MenüFreigeben("mnuDatei", false);
+        MenüFreigeben("mnuKarteikarten", false);
+        MenüFreigeben("mnuExtras", false);
+        Menübefehl("mnuBeenden")->setText("Lernen - " + fachname + " beenden");
+        Freigeben("mnuInfoÜberKarteikarte", true);
+        Freigeben("mnuErsterBuchstabe", true);
+        m_fraStopp->setTitle("Lernen - " + fachname);
+        m_fraFach->setEnabled(false);
+        m_fraEnter->setTitle("Karteikarten Vergleichen");
+        TextfeldSetzen(0, true, true, rahmenfarbe);
+        TextfeldSetzen(1, true, m_rtbTextbox[1]->isReadOnly(), weiß);
+        fensterTag = "[Lernen] - " + fachname + LernLektionsText();
+        break;
+    }
+    case ModusBearbeiten:
+        Menübefehl("mnuBeenden")->setText("Bearbeiten beenden");
+        m_fraStopp->setTitle("Bearbeiten");
+        m_fraEnter->setTitle("Geänderte Karteikarten abspeichern");
+        TextfeldSetzen(0, m_rtbTextbox[0]->isEnabled(), false, weiß);
+        if (m_rtbTextbox[0]->isEnabled())
+            m_rtbTextbox[0]->setFocus();
+        fensterTag = "[Bearbeiten]";
+        break;
+    case ModusAuflisten:
+        fensterTag = "[Auflisten]";
+        break;
+    }
+}
+
+// Every mode: captions that follow the file, the direction and the tag.
+void frmPaukwerk::ModusBlockD() {
+    const KarteiEinstellungen& e = Einstellungen::Aktuell();
+    const bool mutterOben = e.Lernrichtung == 1;
+    const int mutterFeld = mutterOben ? 0 : 1;
+    if (e.Themengebiet) {
+        m_fraTextbox[mutterFeld]->setTitle("Frage");
+        m_fraTextbox[1 - mutterFeld]->setTitle("Antwort");
+        setWindowTitle("Paukwerk - Themengebiet " + karteiName + " - " + fensterTag);
+    } else {
+        m_fraTextbox[mutterFeld]->setTitle(e.Muttersprache);
+        m_fraTextbox[1 - mutterFeld]->setTitle(karteiName);
+        setWindowTitle("Paukwerk - " + m_fraTextbox[0]->title() + "/" + m_fraTextbox[1]->title() +
+                       " - " + fensterTag);
+    }
+    Menübefehl("mnuLernrichtung")
+        ->setText(m_fraTextbox[1]->title() + "/" + m_fraTextbox[0]->title());
+    m_rtbTextbox[0]->clear();
+    m_rtbTextbox[1]->clear();
+    // Gap: "Tastaturlayout: " + the language of each field's keyboard layout follows here
+    // once the keyboard layouts are built.
+    repaint();
+}
+
+void frmPaukwerk::TextfeldSetzen(int Index, bool Aktiv, bool Schreibgeschützt,
+                                 const QColor& Hintergrund) {
+    QTextEdit* feld = m_rtbTextbox[Index];
+    QPalette p = feld->palette();
+    for (auto gruppe : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(gruppe, QPalette::Base, Hintergrund);
+    feld->setPalette(p);
+    feld->setEnabled(Aktiv);
+    feld->setReadOnly(Schreibgeschützt);
+}
+
+void frmPaukwerk::FachknöpfeLösen() {
+    // An exclusive group always keeps one button pressed; lift that for a moment.
+    fachknöpfe->setExclusive(false);
+    for (QPushButton* knopf : m_optFach)
+        knopf->setChecked(false);
+    fachknöpfe->setExclusive(true);
+}
+
+void frmPaukwerk::NebenpanelsZeigen(bool Sichtbar) {
+    for (const char* schlüssel : {"Lernzeit", "richtig", "falsch"})
+        Panel(schlüssel)->setVisible(Sichtbar);
+}
+
+QString frmPaukwerk::LernLektionsText() const {
+    // Gap: the text of the lessons chosen for learning follows here once the lessons are
+    // built.
+    return {};
+}

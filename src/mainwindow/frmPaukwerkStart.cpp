@@ -1,0 +1,187 @@
+#include "mainwindow/frmPaukwerk.h"
+
+#include "cardfile/clsDatenbank.h"
+#include "mainwindow/Bilder.h"
+#include "mainwindow/StatusPanel.h"
+#include "peripheral/Hilfe.h"
+#include "settings/Einstellungen.h"
+#include "settings/KarteiEinstellungen.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace {
+
+constexpr int TwipsProPixel = 15;
+const QString Fenstername = QStringLiteral("frmPaukwerk");
+
+} // namespace
+
+void frmPaukwerk::Starten() {
+    // Gap: the lesson window is created here once the lessons are built.
+    Platzieren();
+    const std::pair<const char*, const char*> bilder[] = {{"LernzeitHeute", "LernzeitHeute"},
+                                                          {"Lernzeit", "Play"},
+                                                          {"richtig", "OK"},
+                                                          {"falsch", "Kreuz"}};
+    for (const auto& [panel, bild] : bilder)
+        Panel(panel)->setBild(Bilder::Klein(bild));
+    // Gap: the splash window is shown here once it is built.
+    show();
+    ModusSetzen(0, ModusGesperrt);
+    ZuletztGeöffnetÖffnen(1);
+    Panel(1)->setText(
+        "Herzlich Willkommen - Welcome - Bienvenida - Bienvenu - Benvenuto - Boa vinda...");
+}
+
+void frmPaukwerk::Platzieren() {
+    const Einstellungen::Fensterplatz platz = Einstellungen::FensterplatzLesen(Fenstername);
+    QPoint ort(platz.Left / TwipsProPixel, platz.Top / TwipsProPixel);
+    // A place that no screen shows any more (another monitor, a hand-edited value) would
+    // hide the window; the designed place is used instead.
+    const QRect fenster(ort, size());
+    const auto bildschirme = QGuiApplication::screens();
+    const bool sichtbar = std::any_of(bildschirme.begin(), bildschirme.end(), [&](QScreen* s) {
+        return s->availableGeometry().intersects(fenster);
+    });
+    if (!sichtbar && !bildschirme.isEmpty()) {
+        const Einstellungen::Fensterplatz vorgabe = Einstellungen::FensterplatzVorgabe(Fenstername);
+        ort = QPoint(vorgabe.Left / TwipsProPixel, vorgabe.Top / TwipsProPixel);
+    }
+    move(ort);
+}
+
+void frmPaukwerk::closeEvent(QCloseEvent* Ereignis) {
+    if (modus != ModusGesperrt && modus != ModusStopp) {
+        Ereignis->ignore();
+        return;
+    }
+    if (!entladen) {
+        entladen = true;
+        // Gap: every other window of the program is unloaded here once the window helpers
+        // are built.
+        Entladen();
+    }
+    Ereignis->accept();
+}
+
+void frmPaukwerk::Entladen() {
+    // Gap: the learning unit is flushed here once the learning time is built.
+    m_tmrBlinker->stop();
+    cDBPWFreigeben();
+    setWindowState(Qt::WindowNoState);
+    Einstellungen::FensterplatzSchreiben(
+        Fenstername, {pos().x() * TwipsProPixel, pos().y() * TwipsProPixel, 0, 0});
+}
+
+void frmPaukwerk::Stoppen() {
+    if (modus != ModusGesperrt && modus != ModusStopp) {
+        ModusSetzen(0, ModusStopp);
+        FachknopfFarbenUndFachLabelsAktualisieren(true);
+    } else {
+        close();
+    }
+}
+
+void frmPaukwerk::HilfeZumModus() {
+    HilfeAnzeigen(modus == ModusEingeben ? "Eingeben.htm"
+                  : modus == ModusLernen ? "Lernen.htm"
+                                         : "Umgang mit dem Programm.htm");
+}
+
+void frmPaukwerk::cmdEnterKlick() {
+    switch (modus) {
+    case ModusEingeben:
+    case ModusLernen:
+    case ModusBearbeiten:
+        // Gap: saving an entry, judging an answer and saving an edit come with the entry and
+        // the learning engine.
+        break;
+    default:
+        HilfeZumModus();
+    }
+}
+
+void frmPaukwerk::LernrichtungWechseln() {
+    KarteiEinstellungen& e = Einstellungen::Aktuell();
+    e.Lernrichtung = 1 - e.Lernrichtung;
+    e.Schreiben(karteiName, "Lernrichtung");
+    ModusSetzen(0, ModusStopp);
+    FachknopfFarbenUndFachLabelsAktualisieren(false);
+}
+
+void frmPaukwerk::RegistryEinlesen() {
+    KarteiEinstellungen& e = Einstellungen::Aktuell();
+    e = KarteiEinstellungen::Lesen(karteiName);
+    // Gap: the keyboard layouts and the character table are applied here once they are
+    // built.
+    for (QTextEdit* feld : m_rtbTextbox) {
+        QFont schrift = feld->font();
+        schrift.setPointSize(e.Schriftgröße);
+        schrift.setBold(e.Schriftschnitt);
+        feld->setFont(schrift);
+    }
+    ModusSetzen(0, ModusStopp);
+    FachknopfFarbenUndFachLabelsAktualisieren(true);
+}
+
+void frmPaukwerk::FachknopfFarbenUndFachLabelsAktualisieren(bool Statusmeldung) {
+    Q_UNUSED(Statusmeldung);
+    if (cDBPW().DBState() == 0)
+        return;
+    // Gap: the counts come with the naming helpers.
+}
+
+bool frmPaukwerk::eventFilter(QObject* Objekt, QEvent* Ereignis) {
+    const QEvent::Type art = Ereignis->type();
+    if (art == QEvent::KeyPress || art == QEvent::ShortcutOverride) {
+        auto* widget = qobject_cast<QWidget*>(Objekt);
+        if (widget && widget->window() == this && isEnabled()) {
+            auto* taste = static_cast<QKeyEvent*>(Ereignis);
+            // F1 is the help item's shortcut too; taking it here first opens the help once.
+            if (art == QEvent::ShortcutOverride) {
+                if (taste->key() == Qt::Key_F1) {
+                    Ereignis->accept();
+                    return true;
+                }
+            } else if (TasteVorschau(taste)) {
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(Objekt, Ereignis);
+}
+
+bool frmPaukwerk::TasteVorschau(QKeyEvent* Taste) {
+    const Qt::KeyboardModifiers alle = Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier;
+    switch (Taste->key()) {
+    case Qt::Key_F1:
+        HilfeZumModus();
+        return true;
+    case Qt::Key_F9:
+        m_rtbTextbox[1]->setHtml(m_rtbTextbox[0]->toHtml());
+        return true;
+    case Qt::Key_F12:
+        if ((Taste->modifiers() & alle) != alle)
+            return false;
+        m_Picture1->setVisible(!m_Picture1->isVisible());
+        m_Picture1->raise();
+        return true;
+    case Qt::Key_Escape:
+        m_cmdStopp->click();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_cmdEnter->isEnabled())
+            m_cmdEnter->click();
+        return true;
+    default:
+        return false;
+    }
+}
