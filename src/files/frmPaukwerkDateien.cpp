@@ -4,6 +4,7 @@
 #include "cardfile/clsDatenbank.h"
 #include "common/Dialoge.h"
 #include "common/Pfade.h"
+#include "common/basAllgemein.h"
 #include "files/DateiListe.h"
 #include "peripheral/Programm.h"
 #include "settings/Einstellungen.h"
@@ -21,8 +22,11 @@ const QString Filter = QStringLiteral("Paukwerk-Dateien (*.PW)|*.PW|");
 // Every change of a card file writes into it and beside it (the journal); a file that cannot be
 // written would fail at the first answer, so it is refused before it is opened.
 bool beschreibbar(const QString& Pfad) {
+    // A file the user marked read-only counts as such even for a user who could write it
+    // anyway; the connection opens it read-only.
     const QFileInfo datei(Pfad);
-    return datei.isWritable() && QFileInfo(datei.absolutePath()).isWritable();
+    return datei.isWritable() && datei.permissions().testFlag(QFile::WriteOwner) &&
+           QFileInfo(datei.absolutePath()).isWritable();
 }
 
 } // namespace
@@ -32,7 +36,6 @@ void frmPaukwerk::DateiÖffnen(const QString& Pfad) {
     // Gap: the learning unit is flushed here once the learning time is built.
     // Opening closes the file open so far, so that mode 0 shows no file name.
     cDBPW().DBClose();
-    karteiName.clear();
     ModusSetzen(0, ModusGesperrt);
 
     if (!QFileInfo::exists(Pfad)) {
@@ -51,7 +54,6 @@ void frmPaukwerk::DateiÖffnen(const QString& Pfad) {
     }
     if (!cDBPW().DBOpen(Pfad, true))
         return;
-    karteiName = cDBPW().Datei(false, false);
 
     // Gap: a file of version 2004 is offered for conversion here once the conversion is
     // built; until then it is refused like every other old file.
@@ -63,7 +65,6 @@ void frmPaukwerk::DateiÖffnen(const QString& Pfad) {
                              .arg(Programm::Minor),
                          180);
         cDBPW().DBClose();
-        karteiName.clear();
         return;
     }
 
@@ -80,8 +81,7 @@ void frmPaukwerk::ZuletztGeöffnetAnzeigen() {
     for (int a = 1; a <= liste.size(); ++a) {
         QAction* eintrag = Menübefehl(QString("mnuDateien(%1)").arg(a));
         const QString& pfad = liste[a - 1];
-        // Gap: the path is shortened here once the naming helpers are built.
-        eintrag->setText(QString(pfad).replace('&', "&&"));
+        eintrag->setText(PfadKürzen(pfad, 30, 9, 0).replace('&', "&&"));
         eintrag->setVisible(!pfad.isEmpty());
         eintrag->setEnabled(QFileInfo::exists(pfad));
     }
@@ -100,6 +100,39 @@ void frmPaukwerk::mnuÖffnenKlick() {
         dienst().DateiÖffnen({"Paukwerk-Datei öffnen", DialogOrdner(), {}, Filter});
     if (!gewählt.isEmpty())
         DateiÖffnen(gewählt.first());
+}
+
+void frmPaukwerk::mnuNeuKlick() {
+    QString pfad =
+        dienst().DateiSpeichern({"Neue Paukwerk-Datei erstellen", DialogOrdner(), {}, Filter});
+    if (pfad.isEmpty())
+        return;
+    // The file dialog here adds no extension; without one the file would not show in the
+    // open dialog. The dialog asked only about the name as typed.
+    if (QFileInfo(pfad).suffix().isEmpty()) {
+        pfad += ".PW";
+        if (QFileInfo::exists(pfad) &&
+            dienst().Meldung("Die Datei '" + pfad +
+                                 "' ist schon vorhanden.\r\rSoll sie ersetzt "
+                                 "werden?",
+                             Knöpfe::JaNein, Symbol::Frage) != Antwort::Ja)
+            return;
+    }
+    // Gap: the learning unit is flushed here once the learning time is built.
+    const QString vorlage = Pfade::Vorlage();
+    if (!QFileInfo::exists(vorlage)) {
+        dienst().Meldung("Die leere Kartei\r" + vorlage +
+                             "\rfehlt. Ohne sie kann keine neue Kartei erstellt werden; bitte "
+                             "Paukwerk neu installieren.",
+                         Knöpfe::OK, Symbol::Stopp);
+        return;
+    }
+    // The former content of an existing file is kept beside it.
+    if (QFileInfo::exists(pfad) && !DateiKopieren(pfad, pfad + " (Neu).bac", false))
+        return;
+    if (!DateiKopieren(vorlage, pfad, false))
+        return;
+    DateiÖffnen(pfad);
 }
 
 QString frmPaukwerk::DialogOrdner() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/basAllgemein.h"
 #include "mainwindow/Modus.h"
 
 #include <QMainWindow>
@@ -51,8 +52,8 @@ public:
 
     // Makes the file the current card file (src/files).
     void DateiÖffnen(const QString& Pfad);
-    // The open card file's name without folder and extension; empty without a file.
-    QString KarteiName() const { return karteiName; }
+    // The card being learned or edited.
+    KarteikartenSatz& Karteikarte() { return karteikarte; }
 
     // Stop command of the Stopp button, Esc and the Beenden item: ends what is running, or
     // the program in ModusGesperrt and ModusStopp.
@@ -147,7 +148,7 @@ private:
 
     clsVergleichen* m_cVergleich = nullptr;
     int modus = ModusGesperrt;
-    QString karteiName;
+    KarteikartenSatz karteikarte;
     QString fensterTag;
     bool entladen = false;
 

@@ -1,5 +1,7 @@
 #include "mainwindow/frmPaukwerk.h"
 
+#include "common/Dialoge.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -109,6 +111,11 @@ void frmPaukwerk::BefehleVerbinden() {
     BefehlAnschließen("mnuLernrichtung", [this] { LernrichtungWechseln(); });
     BefehlAnschließen("mnuDurchzählen", [this] { RegistryEinlesen(); });
     BefehlAnschließen("mnuHilfeThemen", [this] { HilfeZumModus(); });
+    BefehlAnschließen("mnuInfoÜberKarteikarte", [this] {
+        Dialoge::dienst().Meldung(KarteikartenInfo(karteikarte), Dialoge::Knöpfe::OK,
+                                  Dialoge::Symbol::Information);
+    });
+    BefehlAnschließen("mnuNeu", [this] { mnuNeuKlick(); });
     BefehlAnschließen("mnuÖffnen", [this] { mnuÖffnenKlick(); });
     for (int i = 1; i <= 8; ++i)
         connect(Menübefehl(QString("mnuDateien(%1)").arg(i)), &QAction::triggered, this,

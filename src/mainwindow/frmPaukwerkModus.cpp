@@ -74,7 +74,7 @@ void frmPaukwerk::ModusBlockB() {
         m_lblFachgröße[i]->clear();
     }
     m_lblWLösungswörter->clear();
-    karteiName.clear();
+    // KarteiName is empty now: every caller of mode 0 has closed the card file.
     Einstellungen::Aktuell().Muttersprache.clear();
 
     fensterTag = "[Gesperrt]";
@@ -106,10 +106,7 @@ void frmPaukwerk::ModusBlockC(int Fach, int NeuerModus) {
         break;
     }
     case ModusLernen: {
-        // Gap: the box's name from the card file follows here once the naming helpers
-        // are built.
-        const QString fachname = QString();
-        Q_UNUSED(Fach);
+        const QString fachname = FachName(Fach);
         MenüFreigeben("mnuDatei", false);
         MenüFreigeben("mnuKarteikarten", false);
         MenüFreigeben("mnuExtras", false);
@@ -147,10 +144,10 @@ void frmPaukwerk::ModusBlockD() {
     if (e.Themengebiet) {
         m_fraTextbox[mutterFeld]->setTitle("Frage");
         m_fraTextbox[1 - mutterFeld]->setTitle("Antwort");
-        setWindowTitle("Paukwerk - Themengebiet " + karteiName + " - " + fensterTag);
+        setWindowTitle("Paukwerk - Themengebiet " + KarteiName() + " - " + fensterTag);
     } else {
         m_fraTextbox[mutterFeld]->setTitle(e.Muttersprache);
-        m_fraTextbox[1 - mutterFeld]->setTitle(karteiName);
+        m_fraTextbox[1 - mutterFeld]->setTitle(KarteiName());
         setWindowTitle("Paukwerk - " + m_fraTextbox[0]->title() + "/" + m_fraTextbox[1]->title() +
                        " - " + fensterTag);
     }

@@ -1,6 +1,7 @@
 #include "mainwindow/frmPaukwerk.h"
 
 #include "cardfile/clsDatenbank.h"
+#include "common/basAllgemeinGui.h"
 #include "mainwindow/Bilder.h"
 #include "mainwindow/StatusPanel.h"
 #include "peripheral/Hilfe.h"
@@ -35,6 +36,8 @@ void frmPaukwerk::Starten() {
     // Gap: the splash window is shown here once it is built.
     show();
     ModusSetzen(0, ModusGesperrt);
+    // The recent files are listed even when the first of them cannot be opened.
+    ZuletztGeöffnetAnzeigen();
     ZuletztGeöffnetÖffnen(1);
     Panel(1)->setText(
         "Herzlich Willkommen - Welcome - Bienvenida - Bienvenu - Benvenuto - Boa vinda...");
@@ -64,8 +67,7 @@ void frmPaukwerk::closeEvent(QCloseEvent* Ereignis) {
     }
     if (!entladen) {
         entladen = true;
-        // Gap: every other window of the program is unloaded here once the window helpers
-        // are built.
+        AlleFensterEntladen();
         Entladen();
     }
     Ereignis->accept();
@@ -85,7 +87,7 @@ void frmPaukwerk::Stoppen() {
         ModusSetzen(0, ModusStopp);
         FachknopfFarbenUndFachLabelsAktualisieren(true);
     } else {
-        close();
+        AlleFensterEntladen();
     }
 }
 
@@ -111,14 +113,14 @@ void frmPaukwerk::cmdEnterKlick() {
 void frmPaukwerk::LernrichtungWechseln() {
     KarteiEinstellungen& e = Einstellungen::Aktuell();
     e.Lernrichtung = 1 - e.Lernrichtung;
-    e.Schreiben(karteiName, "Lernrichtung");
+    e.Schreiben(KarteiName(), "Lernrichtung");
     ModusSetzen(0, ModusStopp);
     FachknopfFarbenUndFachLabelsAktualisieren(false);
 }
 
 void frmPaukwerk::RegistryEinlesen() {
     KarteiEinstellungen& e = Einstellungen::Aktuell();
-    e = KarteiEinstellungen::Lesen(karteiName);
+    e = KarteiEinstellungen::Lesen(KarteiName());
     // Gap: the keyboard layouts and the character table are applied here once they are
     // built.
     for (QTextEdit* feld : m_rtbTextbox) {
@@ -129,13 +131,6 @@ void frmPaukwerk::RegistryEinlesen() {
     }
     ModusSetzen(0, ModusStopp);
     FachknopfFarbenUndFachLabelsAktualisieren(true);
-}
-
-void frmPaukwerk::FachknopfFarbenUndFachLabelsAktualisieren(bool Statusmeldung) {
-    Q_UNUSED(Statusmeldung);
-    if (cDBPW().DBState() == 0)
-        return;
-    // Gap: the counts come with the naming helpers.
 }
 
 bool frmPaukwerk::eventFilter(QObject* Objekt, QEvent* Ereignis) {

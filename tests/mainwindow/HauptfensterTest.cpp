@@ -1,8 +1,313 @@
+// The main window as the user meets it: start-up, the modes and their captions, the stop
+// command, the close request, help by mode and the window keys.
+#include "cardfile/clsDatenbank.h"
+#include "mainwindow/StatusPanel.h"
 #include "mainwindow/frmPaukwerk.h"
+#include "peripheral/frmHilfe.h"
+#include "settings/Einstellungen.h"
+#include "settings/KarteiEinstellungen.h"
 #include "support/GuiTestBase.h"
 
-TEST_F(GuiTestBase, Rauch) {
-    dialoge.dateien({});
-    auto* f = new frmPaukwerk;
+#include <QAction>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextEdit>
+
+namespace {
+
+const QString Willkommen =
+    "Herzlich Willkommen - Welcome - Bienvenida - Bienvenu - Benvenuto - Boa vinda...";
+
+class Hauptfenster : public GuiTestBase {
+protected:
+    // Starts the program on Englisch.PW with a few cards: three in the input box, two in box
+    // 2 and one in box 2 of a lesson that is not chosen for learning (all direction »).
+    frmPaukwerk* mitKarteiStarten(const QString& Name = "Englisch.PW") {
+        pfad = neueKartei(Name);
+        clsDatenbank db;
+        EXPECT_TRUE(db.DBOpen(pfad, true));
+        db.Execute("INSERT INTO Lektionen (Lektion, Wert) VALUES ('Ruht', False)");
+        for (const char* werte : {"'a', 'A', 100", "'b', 'B', 100", "'c', 'C', 100",
+                                  "'d', 'D', 100", "'e', 'E', 100", "'f', 'F', 101"})
+            db.Execute(QString("INSERT INTO Karteikarten (Mutterwort, Fremdwort, LektionenNr) "
+                               "VALUES (%1)")
+                           .arg(werte));
+        db.Execute("UPDATE Karteikarten SET Fach» = 2, Fach« = 1 WHERE Nr >= 4");
+        db.DBClose();
+        Einstellungen::ZuletztGeöffnetSchreiben(1, pfad);
+        return new frmPaukwerk;
+    }
+    frmPaukwerk* ohneKarteiStarten() {
+        dialoge.dateien({});
+        return new frmPaukwerk;
+    }
+    static QString fachLabels(const frmPaukwerk* f) {
+        QStringList texte;
+        for (int i = 0; i <= 5; ++i)
+            texte << f->lblFachgröße(i)->text();
+        return texte.join(" | ");
+    }
+    static QString hilfeseite() { return frmHilfe::Fenster()->Browser()->source().fileName(); }
+
+    QString pfad;
+};
+
+TEST_F(Hauptfenster, ErsterStartZeigtDenÖffnenDialogUndBleibtGesperrt) {
+    frmPaukwerk* f = ohneKarteiStarten();
+
+    ASSERT_EQ(dialoge.aufrufe().size(), 1u);
+    const auto& dialog = dialoge.aufrufe()[0];
+    EXPECT_EQ(dialog.art, "DateiÖffnen");
+    EXPECT_EQ(dialog.auswahl.Titel, "Paukwerk-Datei öffnen");
+    EXPECT_EQ(dialog.auswahl.Ordner, heim.path() + "/Paukwerk");
+    EXPECT_EQ(dialog.auswahl.Filter, "Paukwerk-Dateien (*.PW)|*.PW|");
+
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->pos(), QPoint(1000 / 15, 1800 / 15));
+    EXPECT_EQ(f->size(), QSize(689, 451));
+    EXPECT_EQ(f->Modus(), ModusGesperrt);
     EXPECT_EQ(f->windowTitle(), "Paukwerk - / - [Gesperrt]");
+    EXPECT_EQ(f->Panel(1)->Text(), Willkommen);
+    for (int i = 0; i <= 5; ++i) {
+        EXPECT_EQ(f->FachknopfFarbe(i), 0x0000FFu) << i;
+        EXPECT_FALSE(f->FachknopfBlinkt(i)) << i;
+    }
+    EXPECT_EQ(fachLabels(f), " |  |  |  |  | ");
+    EXPECT_FALSE(f->fraFach()->isEnabled());
+    EXPECT_TRUE(aktion(f, "mnuDatei")->isEnabled());
+    EXPECT_TRUE(aktion(f, "mnuÖffnen")->isEnabled());
+    for (const char* menü : {"mnuKarteikarten", "mnuExtras", "mnuSenden", "mnuBackup"})
+        EXPECT_FALSE(aktion(f, menü)->isEnabled()) << menü;
+    EXPECT_EQ(aktion(f, "mnuBeenden")->text(), "Programm beenden");
+    EXPECT_EQ(f->fraStopp()->title(), "Programm");
+    EXPECT_EQ(f->fraEnter()->title(), "Bedienungsanleitung");
+    EXPECT_FALSE(aktion(f, "mnuDateien(1)")->isVisible());
 }
+
+TEST_F(Hauptfenster, StartÖffnetDieLetzteKarteiUndZähltDieFächer) {
+    frmPaukwerk* f = mitKarteiStarten();
+
+    EXPECT_TRUE(dialoge.aufrufe().empty()) << dialoge.texte().join("\n").toStdString();
+    EXPECT_EQ(f->Modus(), ModusStopp);
+    // Gap: the learning-lesson text (" / Alle Lektionen") follows once the lessons are built.
+    EXPECT_EQ(f->windowTitle(), "Paukwerk - Deutsch/Englisch - [Stopp]");
+    // The welcome text replaces the statistics text of the opening.
+    EXPECT_EQ(f->Panel(1)->Text(), Willkommen);
+    EXPECT_EQ(fachLabels(f), "3 (3) | 0/25 (0) | 2/50 (3) | 0/125 (0) | 0/200 (0) | 0/350 (0)");
+    EXPECT_EQ(f->fraTextbox(0)->title(), "Deutsch");
+    EXPECT_EQ(f->fraTextbox(1)->title(), "Englisch");
+    EXPECT_EQ(aktion(f, "mnuLernrichtung")->text(), "Englisch/Deutsch");
+    EXPECT_TRUE(aktion(f, "mnuDateien(1)")->isChecked());
+    EXPECT_EQ(aktion(f, "mnuDateien(1)")->text(), "Englisch.PW");
+    EXPECT_TRUE(f->fraFach()->isEnabled());
+    EXPECT_EQ(f->FachknopfFarbe(0), 0x00FF00u);
+
+    auslösen(f, "mnuDurchzählen");
+    EXPECT_EQ(f->Panel(1)->Text(),
+              "6 Karteikarten in Englisch, 5 davon in den ausgewählen Lektionen");
+}
+
+TEST_F(Hauptfenster, SchriftDerTextfelderAusDenEinstellungen) {
+    Einstellungen::Schreiben("Englisch", "PW Schriftgröße", "24");
+    Einstellungen::Schreiben("Englisch", "PW Schriftschnitt", "0");
+    frmPaukwerk* f = mitKarteiStarten();
+    for (int i = 0; i <= 1; ++i) {
+        EXPECT_EQ(f->rtbTextbox(i)->font().pointSize(), 24);
+        EXPECT_FALSE(f->rtbTextbox(i)->font().bold());
+    }
+}
+
+TEST_F(Hauptfenster, ThemengebietInRichtungRückwärts) {
+    Einstellungen::Schreiben("Erdkunde", "Themengebiet", "1");
+    Einstellungen::Schreiben("Erdkunde", "Lernrichtung", "0");
+    frmPaukwerk* f = mitKarteiStarten("Erdkunde.PW");
+    EXPECT_EQ(f->fraTextbox(0)->title(), "Antwort");
+    EXPECT_EQ(f->fraTextbox(1)->title(), "Frage");
+    EXPECT_EQ(aktion(f, "mnuLernrichtung")->text(), "Frage/Antwort");
+    EXPECT_EQ(f->windowTitle(), "Paukwerk - Themengebiet Erdkunde - [Stopp]");
+}
+
+TEST_F(Hauptfenster, LernrichtungWechselnTauschtRahmenUndZähltNeu) {
+    frmPaukwerk* f = mitKarteiStarten();
+    f->rtbTextbox(0)->setPlainText("angefangen");
+
+    auslösen(f, "mnuLernrichtung");
+
+    EXPECT_EQ(Einstellungen::Lesen("Englisch", "Lernrichtung"), "0");
+    EXPECT_EQ(f->Modus(), ModusStopp);
+    EXPECT_EQ(f->windowTitle(), "Paukwerk - Englisch/Deutsch - [Stopp]");
+    EXPECT_EQ(aktion(f, "mnuLernrichtung")->text(), "Deutsch/Englisch");
+    EXPECT_TRUE(f->rtbTextbox(0)->toPlainText().isEmpty());
+    // Box « of the last three cards is 1.
+    EXPECT_EQ(fachLabels(f), "3 (3) | 2/25 (3) | 0/50 (0) | 0/125 (0) | 0/200 (0) | 0/350 (0)");
+
+    auslösen(f, "mnuLernrichtung");
+    EXPECT_EQ(Einstellungen::Lesen("Englisch", "Lernrichtung"), "1");
+    EXPECT_EQ(f->windowTitle(), "Paukwerk - Deutsch/Englisch - [Stopp]");
+}
+
+TEST_F(Hauptfenster, LernenUndBearbeitenSperrenDieMenüsBisZumStopp) {
+    frmPaukwerk* f = mitKarteiStarten();
+    f->ModusSetzen(2, ModusLernen);
+
+    EXPECT_EQ(f->windowTitle(), "Paukwerk - Deutsch/Englisch - [Lernen] - Lernfach 2");
+    EXPECT_EQ(aktion(f, "mnuBeenden")->text(), "Lernen - Lernfach 2 beenden");
+    EXPECT_EQ(f->fraStopp()->title(), "Lernen - Lernfach 2");
+    EXPECT_EQ(f->fraEnter()->title(), "Karteikarten Vergleichen");
+    for (const char* menü : {"mnuDatei", "mnuKarteikarten", "mnuExtras"})
+        EXPECT_FALSE(aktion(f, menü)->isEnabled()) << menü;
+    EXPECT_TRUE(aktion(f, "mnuInfoÜberKarteikarte")->isEnabled());
+    EXPECT_FALSE(f->fraFach()->isEnabled());
+    EXPECT_TRUE(f->rtbTextbox(0)->isEnabled());
+    EXPECT_TRUE(f->rtbTextbox(0)->isReadOnly());
+    EXPECT_EQ(f->rtbTextbox(1)->palette().color(QPalette::Base), QColor(Qt::white));
+
+    // Editing keeps the menus that learning locked.
+    f->ModusSetzen(0, ModusBearbeiten);
+    EXPECT_EQ(f->windowTitle(), "Paukwerk - Deutsch/Englisch - [Bearbeiten]");
+    EXPECT_EQ(aktion(f, "mnuBeenden")->text(), "Bearbeiten beenden");
+    EXPECT_EQ(f->fraEnter()->title(), "Geänderte Karteikarten abspeichern");
+    EXPECT_FALSE(aktion(f, "mnuKarteikarten")->isEnabled());
+    EXPECT_FALSE(f->rtbTextbox(0)->isReadOnly());
+
+    klicken(f, "cmdStopp");
+    EXPECT_EQ(f->Modus(), ModusStopp);
+    EXPECT_EQ(f->windowTitle(), "Paukwerk - Deutsch/Englisch - [Stopp]");
+    EXPECT_TRUE(aktion(f, "mnuKarteikarten")->isEnabled());
+    EXPECT_FALSE(aktion(f, "mnuInfoÜberKarteikarte")->isEnabled());
+    EXPECT_FALSE(f->rtbTextbox(0)->isEnabled());
+    EXPECT_EQ(f->Panel(1)->Text(),
+              "6 Karteikarten in Englisch, 5 davon in den ausgewählen Lektionen");
+}
+
+TEST_F(Hauptfenster, EingebenBrauchtDieGanzeStatusleiste) {
+    frmPaukwerk* f = mitKarteiStarten();
+    f->ModusSetzen(0, ModusEingeben);
+    EXPECT_EQ(f->Panel(1)->Text(),
+              "Alternativen müssen mit einem Semikolon von einander getrennt werden! "
+              "Erklärungen müssen in Klammern geschrieben werden!");
+    for (const char* panel : {"Lernzeit", "richtig", "falsch"})
+        EXPECT_FALSE(f->Panel(panel)->isVisible()) << panel;
+    EXPECT_TRUE(f->Panel("LernzeitHeute")->isVisible());
+    EXPECT_EQ(aktion(f, "mnuBeenden")->text(), "Eingeben beenden");
+    EXPECT_FALSE(f->rtbTextbox(0)->isReadOnly());
+    EXPECT_TRUE(f->windowTitle().startsWith("Paukwerk - Deutsch/Englisch - [Eingeben in "));
+
+    taste(f, Qt::Key_Escape);
+    EXPECT_EQ(f->Modus(), ModusStopp);
+    for (const char* panel : {"Lernzeit", "richtig", "falsch"})
+        EXPECT_TRUE(f->Panel(panel)->isVisible()) << panel;
+}
+
+TEST_F(Hauptfenster, AuflistenÄndertNurDenTitel) {
+    frmPaukwerk* f = mitKarteiStarten();
+    f->ModusSetzen(0, ModusAuflisten);
+    EXPECT_EQ(f->windowTitle(), "Paukwerk - Deutsch/Englisch - [Auflisten]");
+    EXPECT_TRUE(aktion(f, "mnuKarteikarten")->isEnabled());
+    EXPECT_EQ(aktion(f, "mnuBeenden")->text(), "Programm beenden");
+    EXPECT_EQ(f->fraEnter()->title(), "Bedienungsanleitung");
+}
+
+TEST_F(Hauptfenster, EscBeendetDasProgrammAusStoppUndSpeichertDenPlatz) {
+    frmPaukwerk* f = mitKarteiStarten();
+    f->move(200, 100);
+    f->ModusSetzen(1, ModusLernen);
+
+    taste(f, Qt::Key_Escape);
+    EXPECT_EQ(f->Modus(), ModusStopp);
+    EXPECT_TRUE(f->isVisible());
+
+    taste(f, Qt::Key_Escape);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(cDBPW().DBState(), 0);
+    EXPECT_EQ(Einstellungen::Lesen("Allgemein", "frmPaukwerk - Left"), "3000");
+    EXPECT_EQ(Einstellungen::Lesen("Allgemein", "frmPaukwerk - Top"), "1500");
+    EXPECT_TRUE(dialoge.aufrufe().empty());
+}
+
+TEST_F(Hauptfenster, SchließenWirdBeimEingebenStillAbgelehnt) {
+    frmPaukwerk* f = mitKarteiStarten();
+    f->ModusSetzen(0, ModusEingeben);
+
+    EXPECT_FALSE(f->close());
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->Modus(), ModusEingeben);
+    EXPECT_EQ(cDBPW().DBState(), 1);
+    EXPECT_TRUE(dialoge.aufrufe().empty());
+
+    klicken(f, "cmdStopp");
+    EXPECT_TRUE(f->close());
+    EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(Hauptfenster, MinimiertBeendetSpeichertDenNormalenPlatz) {
+    frmPaukwerk* f = ohneKarteiStarten();
+    f->move(300, 200);
+    f->showMinimized();
+    auslösen(f, "mnuBeenden");
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(Einstellungen::Lesen("Allgemein", "frmPaukwerk - Left"), "4500");
+    EXPECT_EQ(Einstellungen::Lesen("Allgemein", "frmPaukwerk - Top"), "3000");
+}
+
+TEST_F(Hauptfenster, PlatzAußerhalbJedesBildschirmsWirdNichtBenutzt) {
+    Einstellungen::Schreiben("Allgemein", "frmPaukwerk - Left", "-900000");
+    Einstellungen::Schreiben("Allgemein", "frmPaukwerk - Top", "kaputt");
+    frmPaukwerk* f = ohneKarteiStarten();
+    EXPECT_EQ(f->pos(), QPoint(1000 / 15, 1800 / 15));
+}
+
+TEST_F(Hauptfenster, HilfePasstZumModus) {
+    frmPaukwerk* f = mitKarteiStarten();
+    struct Fall {
+        int modus;
+        const char* seite;
+    };
+    for (const Fall& fall :
+         {Fall{ModusStopp, "Umgang mit dem Programm.htm"}, Fall{ModusEingeben, "Eingeben.htm"},
+          Fall{ModusLernen, "Lernen.htm"}, Fall{ModusAuflisten, "Umgang mit dem Programm.htm"}}) {
+        f->ModusSetzen(1, fall.modus);
+        f->activateWindow();
+        taste(f, Qt::Key_F1, Qt::ShiftModifier);
+        EXPECT_EQ(hilfeseite(), fall.seite) << fall.modus;
+        frmHilfe::Fenster()->Browser()->clear();
+        auslösen(f, "mnuHilfeThemen");
+        EXPECT_EQ(hilfeseite(), fall.seite) << fall.modus;
+    }
+    // Outside entering, learning and editing the Enter button is the manual.
+    f->ModusSetzen(0, ModusStopp);
+    frmHilfe::Fenster()->Browser()->clear();
+    taste(f, Qt::Key_Return);
+    EXPECT_EQ(hilfeseite(), "Umgang mit dem Programm.htm");
+}
+
+TEST_F(Hauptfenster, FensterTasten) {
+    frmPaukwerk* f = mitKarteiStarten();
+    f->ModusSetzen(0, ModusEingeben);
+    f->rtbTextbox(0)->setHtml("<b>fett</b> und <i>schräg</i>");
+    taste(f, Qt::Key_F9);
+    EXPECT_EQ(f->rtbTextbox(1)->toPlainText(), "fett und schräg");
+    EXPECT_TRUE(f->rtbTextbox(1)->toHtml().contains("font-style:italic"));
+
+    EXPECT_FALSE(f->Picture1()->isVisible());
+    taste(f, Qt::Key_F12, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(f->Picture1()->isVisible());
+    taste(f, Qt::Key_F12, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(f->Picture1()->isVisible());
+}
+
+TEST_F(Hauptfenster, NichtGebauteBefehleBleibenGesperrt) {
+    frmPaukwerk* f = mitKarteiStarten();
+    // Available in ModusStopp once their parts exist; until then never enabled.
+    for (const char* befehl : {"mnuImportieren", "mnuBackup", "mnuSendenAnDiskette", "mnuStatistik",
+                               "mnuOptionen(1)", "mnuAuflisten", "mnuSuchen"})
+        EXPECT_FALSE(aktion(f, befehl)->isEnabled()) << befehl;
+    for (const char* befehl : {"mnuNeu", "mnuÖffnen", "mnuLernrichtung", "mnuDurchzählen",
+                               "mnuBeenden", "mnuHilfeThemen"})
+        EXPECT_TRUE(aktion(f, befehl)->isEnabled()) << befehl;
+}
+
+} // namespace

@@ -1,0 +1,268 @@
+// Opening and creating card files through the main window, the recent-file menu, and every
+// kind of file that must not be opened.
+#include "cardfile/clsDatenbank.h"
+#include "files/DateiListe.h"
+#include "mainwindow/StatusPanel.h"
+#include "mainwindow/frmPaukwerk.h"
+#include "settings/Einstellungen.h"
+#include "support/GuiTestBase.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <functional>
+#include <sqlite3.h>
+
+using Dialoge::Symbol;
+
+namespace {
+
+class KarteiÖffnen : public GuiTestBase {
+protected:
+    frmPaukwerk* starten() {
+        if (Einstellungen::ZuletztGeöffnet(1).isEmpty())
+            dialoge.dateien({});
+        return new frmPaukwerk;
+    }
+    static QByteArray inhalt(const QString& Pfad) {
+        QFile f(Pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // An SQLite file written by another program.
+    QString fremdeDatenbank(const QString& Name, const char* Sql) {
+        const QString ziel = pfad(Name);
+        sqlite3* db = nullptr;
+        sqlite3_open(ziel.toUtf8().constData(), &db);
+        EXPECT_EQ(sqlite3_exec(db, Sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        return ziel;
+    }
+    int karten(const QString& Pfad) {
+        clsDatenbank db;
+        return db.DBOpen(Pfad, true) ? db.SelectCount("Karteikarten") : -1;
+    }
+    void eineKarteEingeben(const QString& Pfad) {
+        clsDatenbank db;
+        ASSERT_TRUE(db.DBOpen(Pfad, true));
+        db.Execute("INSERT INTO Karteikarten (Mutterwort, Fremdwort) VALUES ('Haus', 'house')");
+    }
+    static void zuletzt(QStringList Liste) {
+        Liste.resize(8);
+        DateiListe::Schreiben(Liste);
+    }
+    static QStringList zuletzt() { return DateiListe::Lesen(); }
+    static QString eintrag(frmPaukwerk* F, int Position) {
+        QAction* a = aktion(F, QString("mnuDateien(%1)").arg(Position));
+        return a->isVisible() ? a->text() + (a->isEnabled() ? "" : " (gesperrt)") : "-";
+    }
+};
+
+TEST_F(KarteiÖffnen, ZuletztGeöffneteImMenüUndÖffnenRücktNachVorne) {
+    const QString englisch = neueKartei("Englisch.PW");
+    const QString französisch = neueKartei("Französisch.PW");
+    QDir().mkpath(pfad("Eigene Dateien/Sprachen"));
+    const QString italienisch = pfad("Eigene Dateien/Sprachen/Italienisch.PW");
+    ASSERT_TRUE(QFile::copy(englisch, italienisch));
+    const QString weg = pfad("weg/Latein.PW");
+    zuletzt({englisch, französisch, weg, italienisch});
+
+    frmPaukwerk* f = starten();
+    EXPECT_EQ(f->windowTitle(), "Paukwerk - Deutsch/Englisch - [Stopp]");
+    EXPECT_EQ(eintrag(f, 1), "Englisch.PW");
+    EXPECT_EQ(eintrag(f, 2), "Französisch.PW");
+    EXPECT_EQ(eintrag(f, 3), weg.left(9) + ".../Latein.PW (gesperrt)");
+    EXPECT_EQ(eintrag(f, 4), italienisch.left(9) + ".../Italienisch.PW");
+    EXPECT_EQ(eintrag(f, 5), "-");
+
+    // Cancelling the dialog keeps the file open.
+    dialoge.dateien({});
+    auslösen(f, "mnuÖffnen");
+    EXPECT_EQ(f->Modus(), ModusStopp);
+
+    dialoge.dateien({italienisch});
+    auslösen(f, "mnuÖffnen");
+    EXPECT_EQ(f->windowTitle(), "Paukwerk - Deutsch/Italienisch - [Stopp]");
+    EXPECT_EQ(Einstellungen::ZuletztGeöffnet(1), italienisch);
+    EXPECT_EQ(Einstellungen::ZuletztGeöffnet(2), englisch);
+    EXPECT_EQ(Einstellungen::ZuletztGeöffnet(4), weg);
+    EXPECT_EQ(eintrag(f, 2), "Englisch.PW");
+    EXPECT_TRUE(aktion(f, "mnuDateien(1)")->isChecked());
+
+    auslösen(f, "mnuDateien(3)");
+    EXPECT_EQ(f->windowTitle(), "Paukwerk - Deutsch/Französisch - [Stopp]");
+    EXPECT_EQ(cDBPW().Datei(true, true), französisch);
+    EXPECT_EQ(Einstellungen::ZuletztGeöffnet(2), italienisch);
+}
+
+TEST_F(KarteiÖffnen, VerschwundeneLetzteKarteiBeimStart) {
+    const QString weg = pfad("Englisch.PW");
+    const QString da = neueKartei("Französisch.PW");
+    zuletzt({weg, da});
+    dialoge.ok();
+    frmPaukwerk* f = starten();
+
+    ASSERT_EQ(dialoge.aufrufe().size(), 1u);
+    EXPECT_EQ(dialoge.aufrufe()[0].text, "Die Kartei\r" + weg + "\rwurde nicht gefunden.");
+    EXPECT_EQ(dialoge.aufrufe()[0].symbol, Symbol::Stopp);
+    EXPECT_EQ(f->Modus(), ModusGesperrt);
+    EXPECT_EQ(f->windowTitle(), "Paukwerk - / - [Gesperrt]");
+    // The other recent files stay reachable.
+    EXPECT_EQ(eintrag(f, 1), weg.left(9) + ".../Englisch.PW (gesperrt)");
+    EXPECT_EQ(eintrag(f, 2), "Französisch.PW");
+    auslösen(f, "mnuDateien(2)");
+    EXPECT_EQ(f->Modus(), ModusStopp);
+}
+
+class SchlechteDateien : public KarteiÖffnen {
+protected:
+    // Opens the bad file from the menu while Englisch.PW is open.
+    void prüfen(const QString& Datei, const QString& Meldung, const QString& Titel, int Hilfe) {
+        const QString englisch = neueKartei("Englisch.PW");
+        zuletzt({englisch});
+        frmPaukwerk* f = starten();
+        ASSERT_EQ(f->Modus(), ModusStopp);
+        const QByteArray vorher = inhalt(Datei);
+
+        dialoge.dateien({Datei}).ok();
+        auslösen(f, "mnuÖffnen");
+
+        ASSERT_EQ(dialoge.aufrufe().size(), 2u);
+        const auto& m = dialoge.aufrufe()[1];
+        EXPECT_TRUE(m.text.contains(Meldung)) << m.text.toStdString();
+        EXPECT_EQ(m.titel, Titel);
+        EXPECT_EQ(m.symbol, Symbol::Stopp);
+        EXPECT_EQ(m.hilfekontext, Hilfe);
+        EXPECT_EQ(f->Modus(), ModusGesperrt);
+        EXPECT_EQ(f->windowTitle(), "Paukwerk - / - [Gesperrt]");
+        EXPECT_EQ(f->Panel(1)->Text(), "Keine Datei geöffnet!");
+        EXPECT_EQ(cDBPW().DBState(), 0);
+        EXPECT_EQ(inhalt(Datei), vorher);
+        EXPECT_EQ(zuletzt(), QStringList({englisch, "", "", "", "", "", "", ""}));
+        // The window stays usable: the former file opens again.
+        auslösen(f, "mnuDateien(1)");
+        EXPECT_EQ(f->Modus(), ModusStopp);
+    }
+};
+
+TEST_F(SchlechteDateien, BeschädigteDatei) {
+    QByteArray müll(8192, '\0');
+    for (int i = 0; i < müll.size(); ++i)
+        müll[i] = char(i * 7919 % 251);
+    prüfen(datei("Kaputt.PW", müll), "keine Kartei oder sie ist beschädigt", "Paukwerk", 0);
+}
+
+TEST_F(SchlechteDateien, FremdeDatenbank) {
+    prüfen(fremdeDatenbank("Fremd.PW", "CREATE TABLE Adressen (Name TEXT); "
+                                       "INSERT INTO Adressen VALUES ('Anna');"),
+           "Möglicherweise muss diese Datei vor der Benutzung importiert werden.",
+           "Keine aktuelle PW-Datei! (Version 2004.8)", 180);
+}
+
+TEST_F(SchlechteDateien, Version2004WirdNochNichtUmgewandelt) {
+    prüfen(fremdeDatenbank("Alt.PW",
+                           "CREATE TABLE Karteikarten (Nr INTEGER PRIMARY KEY, Mutterwort TEXT, "
+                           "Fremdwort TEXT, \"Fach»\" INTEGER, \"Fach«\" INTEGER); "
+                           "INSERT INTO Karteikarten VALUES (1, 'Haus', 'house', 2, 3);"),
+           "Möglicherweise muss diese Datei vor der Benutzung importiert werden.",
+           "Keine aktuelle PW-Datei! (Version 2004.8)", 180);
+}
+
+TEST_F(SchlechteDateien, SchreibgeschützteKartei) {
+    const QString datei = neueKartei("Schreibschutz.PW");
+    eineKarteEingeben(datei);
+    QFile::setPermissions(datei, QFile::ReadOwner);
+    prüfen(datei, "ist schreibgeschützt", "Paukwerk", 0);
+    QFile::setPermissions(datei, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+TEST_F(SchlechteDateien, GesperrteKartei) {
+    const QString datei = neueKartei("Gesperrt.PW");
+    sqlite3* anderes = nullptr;
+    sqlite3_open(datei.toUtf8().constData(), &anderes);
+    ASSERT_EQ(sqlite3_exec(anderes, "BEGIN EXCLUSIVE; DELETE FROM Lernzeiten;", nullptr, nullptr,
+                           nullptr),
+              SQLITE_OK);
+    prüfen(datei, "von einem anderen Programm gesperrt", "Paukwerk", 0);
+    sqlite3_exec(anderes, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(anderes);
+}
+
+TEST_F(KarteiÖffnen, NeuÜberVorhandeneKarteiBehältDieAlteAlsBac) {
+    const QString englisch = neueKartei("Englisch.PW");
+    eineKarteEingeben(englisch);
+    const QByteArray alt = inhalt(englisch);
+    zuletzt({englisch});
+    frmPaukwerk* f = starten();
+
+    dialoge.dateien({englisch});
+    auslösen(f, "mnuNeu");
+
+    ASSERT_EQ(dialoge.aufrufe().size(), 1u);
+    EXPECT_EQ(dialoge.aufrufe()[0].art, "DateiSpeichern");
+    EXPECT_EQ(dialoge.aufrufe()[0].auswahl.Titel, "Neue Paukwerk-Datei erstellen");
+    EXPECT_EQ(dialoge.aufrufe()[0].auswahl.Filter, "Paukwerk-Dateien (*.PW)|*.PW|");
+    EXPECT_EQ(inhalt(englisch + " (Neu).bac"), alt);
+    EXPECT_EQ(karten(englisch + " (Neu).bac"), 1);
+    EXPECT_EQ(f->Modus(), ModusStopp);
+    EXPECT_EQ(cDBPW().SelectCount("Karteikarten"), 0);
+    EXPECT_EQ(cDBPW().Datei(true, true), englisch);
+}
+
+TEST_F(KarteiÖffnen, NeuOhneEndungBekommtPW) {
+    frmPaukwerk* f = starten();
+    const QString spanisch = heim.path() + "/Paukwerk/Spanisch";
+    dialoge.dateien({spanisch});
+    auslösen(f, "mnuNeu");
+    EXPECT_EQ(f->windowTitle(), "Paukwerk - Deutsch/Spanisch - [Stopp]");
+    EXPECT_TRUE(QFile::exists(spanisch + ".PW"));
+    EXPECT_FALSE(QFile::exists(spanisch));
+    EXPECT_EQ(Einstellungen::ZuletztGeöffnet(1), spanisch + ".PW");
+
+    // The name with the extension exists now: replacing it is asked first.
+    eineKarteEingeben(spanisch + ".PW");
+    dialoge.dateien({spanisch}).nein();
+    auslösen(f, "mnuNeu");
+    EXPECT_EQ(dialoge.aufrufe().back().text,
+              "Die Datei '" + spanisch + ".PW' ist schon vorhanden.\r\rSoll sie ersetzt werden?");
+    EXPECT_EQ(karten(spanisch + ".PW"), 1);
+    EXPECT_FALSE(QFile::exists(spanisch + ".PW (Neu).bac"));
+}
+
+TEST_F(KarteiÖffnen, NeuOhneVorlageÄndertNichts) {
+    const QString englisch = neueKartei("Englisch.PW");
+    eineKarteEingeben(englisch);
+    const QByteArray alt = inhalt(englisch);
+    frmPaukwerk* f = starten();
+    const QByteArray datenordner = qgetenv("PAUKWERK_DATA");
+    qputenv("PAUKWERK_DATA", pfad("leer").toUtf8());
+
+    dialoge.dateien({englisch}).ok();
+    auslösen(f, "mnuNeu");
+    qputenv("PAUKWERK_DATA", datenordner);
+
+    ASSERT_EQ(dialoge.aufrufe().size(), 3u);
+    EXPECT_EQ(dialoge.aufrufe()[2].text,
+              "Die leere Kartei\r" + pfad("leer") +
+                  "/Leere PW-Datenbank\rfehlt. Ohne sie kann keine neue Kartei erstellt werden; "
+                  "bitte Paukwerk neu installieren.");
+    EXPECT_EQ(inhalt(englisch), alt);
+    EXPECT_FALSE(QFile::exists(englisch + " (Neu).bac"));
+    EXPECT_EQ(f->Modus(), ModusGesperrt);
+}
+
+TEST_F(KarteiÖffnen, KartenordnerNichtAnlegbar) {
+    datei("Paukwerk", "eine Datei, kein Ordner");
+    dialoge.ok().dateien({});
+    frmPaukwerk* f = new frmPaukwerk;
+
+    ASSERT_EQ(dialoge.aufrufe().size(), 2u);
+    EXPECT_EQ(dialoge.aufrufe()[0].text,
+              "Der Ordner für die Karteien\r" + heim.path() +
+                  "/Paukwerk\rkann nicht angelegt werden. Die Karteien können in einem anderen "
+                  "Ordner ausgewählt werden.");
+    EXPECT_EQ(dialoge.aufrufe()[1].auswahl.Ordner, heim.path());
+    EXPECT_EQ(f->Modus(), ModusGesperrt);
+    EXPECT_EQ(inhalt(pfad("Paukwerk")), "eine Datei, kein Ordner");
+}
+
+} // namespace
