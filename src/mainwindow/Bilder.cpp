@@ -1,5 +1,7 @@
 #include "mainwindow/Bilder.h"
 
+#include "peripheral/Karteikasten.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -86,20 +88,6 @@ void stoppschild(QPainter& p) {
     p.drawRoundedRect(QRectF(4, 7, 8, 2.2), 0.6, 0.6);
 }
 
-void karteikasten(QPainter& p) {
-    const QColor rand(90, 60, 20);
-    p.setPen(stift(rand, 0.8));
-    const QColor karten[] = {QColor(255, 255, 150), QColor(255, 200, 120), QColor(255, 255, 255)};
-    for (int i = 0; i < 3; ++i) {
-        p.setBrush(karten[i]);
-        p.drawRect(QRectF(3 + i * 1.5, 1.5 + i * 1.8, 9, 7));
-    }
-    p.setBrush(QColor(170, 110, 50));
-    p.drawRect(QRectF(1.5, 8.5, 13, 6));
-    p.setPen(stift(QColor(240, 220, 180), 1));
-    p.drawLine(QPointF(6, 11.5), QPointF(10, 11.5));
-}
-
 } // namespace
 
 QIcon Klein(const QString& Schlüssel) {
@@ -132,7 +120,16 @@ QPixmap RotGrün() {
 }
 
 QIcon Programm() {
-    return symbol(karteikasten);
+    QIcon icon;
+    for (int größe : {16, 24, 32, 48, 64}) {
+        QPixmap bild(größe, größe);
+        bild.fill(Qt::transparent);
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        KarteikastenZeichnen(p, QRectF(0, 0, größe, größe));
+        icon.addPixmap(bild);
+    }
+    return icon;
 }
 
 } // namespace Bilder

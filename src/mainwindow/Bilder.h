@@ -13,7 +13,7 @@ QIcon Klein(const QString& Schlüssel);
 QIcon Stopp();
 // The picture the box-1 button gets when box 1 can be refilled (held by picRotGrün).
 QPixmap RotGrün();
-// The window icon: a card box.
+// The window icon: the program's card box.
 QIcon Programm();
 
 } // namespace Bilder

@@ -2,7 +2,8 @@
 #include "mainwindow/frmPaukwerk.h"
 
 #include "cardfile/clsDatenbank.h"
-#include "mainwindow/Fachzählung.h"
+#include "common/Uhr.h"
+#include "learning/Fachstand.h"
 #include "mainwindow/StatusPanel.h"
 #include "settings/KarteiEinstellungen.h"
 
@@ -13,14 +14,17 @@ void frmPaukwerk::FachknopfFarbenUndFachLabelsAktualisieren(bool Statusmeldung) 
     if (db.DBState() == 0)
         return;
     const KarteiEinstellungen& e = Einstellungen::Aktuell();
-    // The learning boxes first, then the input box, as the user reads them.
-    for (int fach : {1, 2, 3, 4, 5, 0}) {
-        const std::optional<Fachzahlen> zahlen = FachZählen(db, e.Lernrichtung, fach);
-        if (!zahlen)
-            return;
-        m_lblFachgröße[fach]->setText(FachLabel(fach, *zahlen, e.Fachgröße[fach]));
-        m_lblFachgröße[fach]->repaint();
+    const Fachstand::Neuzählung n =
+        Fachstand::Zählen(db, e.Lernrichtung, e, Uhr::jetzt(), Statusmeldung);
+    // A failed count ends the recount; the boxes not reached keep their state.
+    for (int fach = 1; fach <= n.GezählteFächer; ++fach) {
+        // Gap: colour, tooltip, blink tag and the refill picture of the buttons come with the
+        // learning engine.
+        m_lblFachgröße[fach]->setText(Fachstand::Knopf(n.Fach[fach], fach, e).Label);
     }
+    if (!n.Vollständig())
+        return;
+    m_lblFachgröße[0]->setText(Fachstand::EingabefachLabel(n));
     if (Statusmeldung)
-        Panel(1)->setText(KarteiStatistik(db, e.Lernrichtung, KarteiName()));
+        Panel(1)->setText(Fachstand::StatistikText(n, KarteiName()));
 }

@@ -1,6 +1,8 @@
 #include "mainwindow/frmPaukwerk.h"
 
 #include "common/Dialoge.h"
+#include "peripheral/Hilfe.h"
+#include "peripheral/frmAbout.h"
 
 #include <QAction>
 #include <QMenu>
@@ -111,6 +113,8 @@ void frmPaukwerk::BefehleVerbinden() {
     BefehlAnschließen("mnuLernrichtung", [this] { LernrichtungWechseln(); });
     BefehlAnschließen("mnuDurchzählen", [this] { RegistryEinlesen(); });
     BefehlAnschließen("mnuHilfeThemen", [this] { HilfeZumModus(); });
+    BefehlAnschließen("mnuHomepage", [] { HomepageBesuchen(); });
+    BefehlAnschließen("mnuInfo", [this] { frmAbout::Anzeigen(this); });
     BefehlAnschließen("mnuInfoÜberKarteikarte", [this] {
         Dialoge::dienst().Meldung(KarteikartenInfo(karteikarte), Dialoge::Knöpfe::OK,
                                   Dialoge::Symbol::Information);

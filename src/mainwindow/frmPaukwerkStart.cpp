@@ -5,6 +5,7 @@
 #include "mainwindow/Bilder.h"
 #include "mainwindow/StatusPanel.h"
 #include "peripheral/Hilfe.h"
+#include "peripheral/frmSplash.h"
 #include "settings/Einstellungen.h"
 #include "settings/KarteiEinstellungen.h"
 
@@ -33,7 +34,7 @@ void frmPaukwerk::Starten() {
                                                           {"falsch", "Kreuz"}};
     for (const auto& [panel, bild] : bilder)
         Panel(panel)->setBild(Bilder::Klein(bild));
-    // Gap: the splash window is shown here once it is built.
+    frmSplash::Zeigen(this);
     show();
     ModusSetzen(0, ModusGesperrt);
     // The recent files are listed even when the first of them cannot be opened.

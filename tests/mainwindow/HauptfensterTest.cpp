@@ -9,12 +9,14 @@
 #include "support/GuiTestBase.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -66,6 +68,11 @@ TEST_F(Hauptfenster, ErsterStartZeigtDenÖffnenDialogUndBleibtGesperrt) {
     EXPECT_EQ(dialog.auswahl.Filter, "Paukwerk-Dateien (*.PW)|*.PW|");
 
     EXPECT_TRUE(f->isVisible());
+    // The splash window stays above its owner and counted the start.
+    auto* splash = kind<QWidget>(f, "frmSplash");
+    ASSERT_TRUE(splash);
+    EXPECT_TRUE(splash->isVisible());
+    EXPECT_EQ(Einstellungen::Lesen("Allgemein", "[ProgrammStart]"), "1'ten mal gestartet");
     EXPECT_EQ(f->pos(), QPoint(1000 / 15, 1800 / 15));
     EXPECT_EQ(f->size(), QSize(689, 451));
     EXPECT_EQ(f->Modus(), ModusGesperrt);
@@ -282,6 +289,19 @@ TEST_F(Hauptfenster, HilfePasstZumModus) {
     frmHilfe::Fenster()->Browser()->clear();
     taste(f, Qt::Key_Return);
     EXPECT_EQ(hilfeseite(), "Umgang mit dem Programm.htm");
+}
+
+TEST_F(Hauptfenster, InfoZeigtDieInfoboxModal) {
+    frmPaukwerk* f = ohneKarteiStarten();
+    QString titel;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        ASSERT_TRUE(box);
+        titel = box->windowTitle();
+        box->close();
+    });
+    auslösen(f, "mnuInfo");
+    EXPECT_EQ(titel, "Info über Paukwerk");
 }
 
 TEST_F(Hauptfenster, FensterTasten) {
