@@ -24,6 +24,14 @@ bool clsDatenbank::TabelleVorhanden(const QString& Tabelle) {
     return verbindung->abfragen("SELECT COUNT (*) FROM " + Tabelle, &ergebnis, &fehler);
 }
 
+RowSetPtr clsDatenbank::AbfrageStill(const QString& SQLString) {
+    Verbindung::Ergebnis ergebnis;
+    QString fehler;
+    if (!verbindung->abfragen(SQLString, &ergebnis, &fehler))
+        return nullptr;
+    return std::make_shared<RowSet>(std::move(ergebnis.spalten), std::move(ergebnis.zeilen));
+}
+
 bool clsDatenbank::AufVer2004BTesten() {
     return TabelleVorhanden("Fächer") && TabelleVorhanden("Lektionen");
 }

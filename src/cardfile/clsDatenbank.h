@@ -19,6 +19,10 @@ public:
     bool AktionFehlgeschlagen() const;
 
     bool TabelleVorhanden(const QString& Tabelle);
+    // Runs a query without reporting: nothing when it fails, and like TabelleVorhanden it
+    // leaves AktionFehlgeschlagen and AktionFehlermeldung alone. For lookups that must stay
+    // silent (lesson names).
+    RowSetPtr AbfrageStill(const QString& SQLString);
     bool AufVer2004BTesten();
     bool AufVer2004Testen();
     bool AufVer2003Testen();
