@@ -11,6 +11,9 @@ class QPushButton;
 // choice through ButtonClickOK and CheckChange; the dialog itself changes only the lessons
 // (create, rename, delete). Each show method starts from the designed state of the controls.
 //
+// A show method makes Form the dialog's parent (its owner on screen), so the instance belongs
+// to Form: a member of it or created with it as parent.
+//
 // lvwLektion has one item per lesson: text = Lektion, data Qt::UserRole = Nr (the tag),
 // tooltip = the text; with the tick boxes on, its check state is the tick.
 class frmLektion : public QDialog {
