@@ -1,7 +1,9 @@
 #include "entry/Karteneingabe.h"
 
 #include "cardfile/clsDatenbank.h"
+#include "common/basAllgemein.h"
 #include "compare/clsVergleichen.h"
+#include "settings/KarteiEinstellungen.h"
 
 namespace Karteneingabe {
 
@@ -50,6 +52,20 @@ QString EinfügenSql(const QString& Mutterwort, const QString& Fremdwort, int Le
     return "INSERT INTO Karteikarten (Mutterwort, Fremdwort, LektionenNr) VALUES ('" +
            sqlText(Mutterwort) + "', '" + sqlText(Fremdwort) + "', " +
            QString::number(LektionenNr) + ")";
+}
+
+QString SpeicherMeldung(int Fach) {
+    QString mutterwort, fremdwort;
+    const RowSetPtr letzte = cDBPW().Execute(
+        "SELECT TOP 1 Nr, Mutterwort, Fremdwort FROM Karteikarten ORDER BY LetztesLerndatum DESC, "
+        "Nr DESC");
+    if (letzte && !letzte->eof()) {
+        mutterwort = letzte->value("Mutterwort").toString();
+        fremdwort = letzte->value("Fremdwort").toString();
+    }
+    const KarteiEinstellungen& e = Einstellungen::Aktuell();
+    return SpeicherMeldungText(mutterwort, fremdwort, e.Themengebiet, e.Muttersprache, KarteiName(),
+                               FachName(Fach));
 }
 
 std::pair<QString, QString> FürStatusleisteKürzen(QString a, QString b) {

@@ -28,6 +28,10 @@ QString SpeicherMeldungText(const QString& Mutterwort, const QString& Fremdwort,
                             const QString& Muttersprache, const QString& KarteiName,
                             const QString& Fachname);
 
+// The status text about the card touched last (the one just stored or saved), which now lies
+// in box Fach.
+QString SpeicherMeldung(int Fach);
+
 struct Seiten {
     QString Mutterwort;
     QString Fremdwort;

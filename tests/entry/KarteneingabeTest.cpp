@@ -2,6 +2,7 @@
 #include "entry/Karteneingabe.h"
 #include "cardfile/clsDatenbank.h"
 #include "compare/clsVergleichen.h"
+#include "settings/KarteiEinstellungen.h"
 #include "support/ScriptedDialoge.h"
 #include "support/TestUmgebung.h"
 
@@ -160,6 +161,30 @@ TEST_F(KarteneingabeTest, LetzteKarteEntfernen) {
     EXPECT_EQ(seiten->Fremdwort, "Wasser");
     EXPECT_EQ(cDBPW().SelectCount("Karteikarten"), 1);
     EXPECT_EQ(cDBPW().SelectCount("Karteikarten", "Mutterwort = 'Haus'"), 1);
+}
+
+} // namespace
+
+namespace {
+
+class SpeichernTest : public KarteneingabeTest {
+protected:
+    ScriptedDialoge d;
+    int anzahl() { return cDBPW().SelectCount("Karteikarten"); }
+};
+
+TEST_F(SpeichernTest, SpeicherMeldungNenntDieZuletztBeruehrteKarte) {
+    Einstellungen::Aktuell() = KarteiEinstellungen();
+    karte("Haus", "house");
+    karte("abcdefghijklmnopqrstuvwxyz1234", QString(50, u'b'));
+    EXPECT_EQ(SpeicherMeldung(0), "'abcdefghijklmnopqrstuv...' für Deutsch und '" +
+                                      QString(20, u'b') +
+                                      "...' für Englisch wurden im Eingabefach gespeichert");
+    // A card learned later counts as touched last.
+    cDBPW().Execute("UPDATE Karteikarten SET LetztesLerndatum = LetztesLerndatum + 1 WHERE Nr = 1");
+    Einstellungen::Aktuell().Themengebiet = true;
+    EXPECT_EQ(SpeicherMeldung(3),
+              "'Haus' für die Frage und 'house' für die Antwort wurden im Lernfach 3 gespeichert");
 }
 
 } // namespace

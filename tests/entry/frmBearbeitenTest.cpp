@@ -7,9 +7,11 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -70,6 +72,17 @@ TEST_F(frmBearbeitenTest, OKGibtDieKarteZurueck) {
     EXPECT_EQ(ereignisse,
               (QStringList{"Karteikarte 7 [Haus (das)] [house] [O'Neill]", "FormUnload"}));
     EXPECT_FALSE(dlg.isVisible());
+}
+
+// Text with quotes, statement text or great length is handed over exactly as typed.
+TEST_F(frmBearbeitenTest, TexteWieGetippt) {
+    for (const QString& text : {QString("l'eau; O'Neill"),
+                                QString("'; DROP TABLE Karteikarten; --"), QString(2000, u'x')}) {
+        ereignisse.clear();
+        öffnen(text, "x", "Verben");
+        QTest::mouseClick(dlg.cmdOK(), Qt::LeftButton);
+        EXPECT_EQ(ereignisse.value(0), "Karteikarte 7 [" + text + "] [x] [Verben]");
+    }
 }
 
 TEST_F(frmBearbeitenTest, EnterInEinerBoxWirktAlsOK) {
