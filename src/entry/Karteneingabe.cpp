@@ -1,8 +1,12 @@
 #include "entry/Karteneingabe.h"
 
+#include "cardfile/Datum.h"
 #include "cardfile/clsDatenbank.h"
+#include "common/Dialoge.h"
+#include "common/Sanduhr.h"
 #include "common/basAllgemein.h"
 #include "compare/clsVergleichen.h"
+#include "entry/Lektionen.h"
 #include "settings/KarteiEinstellungen.h"
 
 namespace Karteneingabe {
@@ -52,6 +56,46 @@ QString EinfügenSql(const QString& Mutterwort, const QString& Fremdwort, int Le
     return "INSERT INTO Karteikarten (Mutterwort, Fremdwort, LektionenNr) VALUES ('" +
            sqlText(Mutterwort) + "', '" + sqlText(Fremdwort) + "', " +
            QString::number(LektionenNr) + ")";
+}
+
+Frage ÄhnlicheKarteFrage(const RowSet& Zeile, int Richtung) {
+    const auto fach = [&](int R) {
+        return qint16(Zeile.value("Fach" + RichtungsZeichen(R)).toInt());
+    };
+    KarteikartenSatz karte;
+    karte.Nr = Zeile.value("Nr").toInt();
+    karte.Fach = fach(Richtung);
+    karte.Mutterwort = Zeile.value("Mutterwort").toString();
+    karte.Fremdwort = Zeile.value("Fremdwort").toString();
+    karte.Eingabedatum = Datum::ausZahl(Zeile.value("Eingabedatum").toDouble());
+    karte.LetztesLerndatum = Datum::ausZahl(Zeile.value("LetztesLerndatum").toDouble());
+    karte.Richtig = karte.Falsch = -1;
+    karte.LektionenNr = qint16(Zeile.value("LektionenNr").toInt());
+    karte.Lektion = Lektion(karte.LektionenNr);
+    return {"Der Paukwerk hat gerade eine Karteikarte mit ähnlichem Inhalt in " + karte.Lektion +
+                " gefunden.",
+            "Die Karteikarte mit der Schlüsselnummer " + QString::number(karte.Nr) +
+                " befindet sich, für diese Lernrichtung, im " + FachName(karte.Fach) +
+                ". Die selbe Karteikarte befindet sich für die entgegengesetzte Lernrichtung im " +
+                FachName(fach(Richtung ^ 1)) + ".\r\r-> " + karte.Mutterwort + "\r-> " +
+                karte.Fremdwort + "\r\r" + KarteikartenInfo(karte) +
+                "\r\rSoll die gerade beschriftete Karteikarte trotzdem in den Paukwerk eingegeben "
+                "werden? (Weitersuchen)"};
+}
+
+bool Speichern(const QString& Mutterwort, const QString& Fremdwort, int Richtung, int LektionenNr) {
+    const Sanduhr sanduhr;
+    const QString m = Mutterwort.trimmed(), f = Fremdwort.trimmed();
+    const RowSetPtr ähnliche = cDBPW().Execute(ÄhnlicheKartenSql(m, f));
+    if (!ähnliche)
+        return false;
+    for (; !ähnliche->eof(); ähnliche->moveNext()) {
+        const Frage frage = ÄhnlicheKarteFrage(*ähnliche, Richtung);
+        if (Dialoge::dienst().Meldung(frage.Text, Dialoge::Knöpfe::JaNein, Dialoge::Symbol::Frage,
+                                      frage.Titel) != Dialoge::Antwort::Ja)
+            return false;
+    }
+    return cDBPW().Execute(EinfügenSql(m, f, LektionenNr)) != nullptr;
 }
 
 QString SpeicherMeldung(int Fach) {

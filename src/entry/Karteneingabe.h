@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+class RowSet;
 class clsVergleichen;
 
 // Entering new cards: the checks and statements behind the Enter button in ModusEingeben and
@@ -20,6 +21,19 @@ int UngültigeSeite(clsVergleichen& Vergleich, const QString& Oben, const QStrin
 QString ÄhnlicheKartenSql(const QString& Mutterwort, const QString& Fremdwort);
 // The new card goes into the input box of both directions; the card file sets the rest.
 QString EinfügenSql(const QString& Mutterwort, const QString& Fremdwort, int LektionenNr);
+
+// The question about one similar card, a row of Karteikarten, for the direction Richtung.
+struct Frage {
+    QString Titel;
+    QString Text;
+};
+Frage ÄhnlicheKarteFrage(const RowSet& Zeile, int Richtung);
+
+// Stores the typed pair as a new card of the lesson, after asking about each similar card in
+// the order the card file returns them. The sides are stored trimmed, otherwise as typed.
+// False when the user declined at a question or a statement failed (the connection has
+// reported it); nothing is stored then.
+bool Speichern(const QString& Mutterwort, const QString& Fremdwort, int Richtung, int LektionenNr);
 
 // The two sides shortened for the status bar: the mother-tongue side a, the foreign side b.
 std::pair<QString, QString> FürStatusleisteKürzen(QString a, QString b);

@@ -1,6 +1,7 @@
 #include "entry/frmBearbeiten.h"
 
 #include "entry/Karteneingabe.h"
+#include "entry/frmLektion.h"
 #include "settings/Einstellungen.h"
 
 #include <QGuiApplication>
@@ -166,7 +167,12 @@ void frmBearbeiten::cmdLektionKlick() {
     emit LektionButtonClick(abbruch);
     if (abbruch)
         return;
-    // Gap: the lesson dialog opens here once it is built.
+    frmLektion lektionen;
+    connect(&lektionen, &frmLektion::ButtonClickOK, this, [this](QCheckBox*, QListWidget* Liste) {
+        if (const QListWidgetItem* eintrag = Liste->currentItem())
+            LektionGewählt(eintrag->text());
+    });
+    lektionen.ShowVerschiebenNach(this, lektionBeimÖffnen);
 }
 
 void frmBearbeiten::LektionGewählt(const QString& Lektion) {

@@ -173,6 +173,72 @@ protected:
     int anzahl() { return cDBPW().SelectCount("Karteikarten"); }
 };
 
+TEST_F(SpeichernTest, OhneAehnlicheKarteOhneFrage) {
+    karte("Baum", "tree");
+    ASSERT_TRUE(Speichern("  l'eau ", " das Wasser", 1, 101));
+    EXPECT_TRUE(d.aufrufe().empty());
+    auto rs = cDBPW().Execute("SELECT * FROM Karteikarten ORDER BY Nr DESC");
+    EXPECT_EQ(rs->value("Mutterwort").toString(), "l'eau");
+    EXPECT_EQ(rs->value("Fremdwort").toString(), "das Wasser");
+    EXPECT_EQ(rs->value("LektionenNr").toInt(), 101);
+}
+
+// One question per similar card in the order of the rows; No at any of them stores nothing.
+TEST_F(SpeichernTest, AehnlicheKartenWerdenNacheinanderErfragt) {
+    karte("Hausaufgabe", "homework");
+    karte("Haus", "house");
+    karte("Tür", "house door");
+    d.ja().nein();
+    EXPECT_FALSE(Speichern("Haus", "house", 1, 100));
+    EXPECT_EQ(d.aufrufe().size(), 2u);
+    EXPECT_EQ(anzahl(), 3);
+    d.vergessen();
+
+    d.ja().ja().ja();
+    EXPECT_TRUE(Speichern("Haus", "house", 1, 100));
+    ASSERT_EQ(d.aufrufe().size(), 3u);
+    QStringList nummern;
+    for (const auto& a : d.aufrufe()) {
+        EXPECT_EQ(a.knöpfe, Dialoge::Knöpfe::JaNein);
+        EXPECT_EQ(a.symbol, Dialoge::Symbol::Frage);
+        nummern << a.text.section(' ', 5, 5);
+    }
+    EXPECT_EQ(nummern, (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(anzahl(), 4);
+}
+
+TEST_F(SpeichernTest, FrageNenntFaecherBeiderRichtungenUndDieLektion) {
+    cDBPW().Execute("INSERT INTO Lektionen (Lektion) VALUES ('O''Neill')");
+    karte("Hausaufgabe", "homework", 101);
+    cDBPW().Execute("UPDATE Karteikarten SET Fach» = 2, Fach« = 6, Eingabedatum = '24.5.2003 "
+                    "0:43:00', LetztesLerndatum = '24.5.2003 0:43:00'");
+    const QString text =
+        "Die Karteikarte mit der Schlüsselnummer 1 befindet sich, für diese Lernrichtung, im "
+        "%1. Die selbe Karteikarte befindet sich für die entgegengesetzte Lernrichtung im "
+        "%2.\r\r-> Hausaufgabe\r-> homework\r\rDiese Karteikarte hat die Schlüsselnummer: 1 und "
+        "befindet sich in Lektion: O'Neill.\rDie Karteikarte ist am 24.5.2003 um 0:43 in den "
+        "Paukwerk eingegeben worden, wurde aber noch nie gelernt.\r\rSoll die gerade "
+        "beschriftete Karteikarte trotzdem in den Paukwerk eingegeben werden? (Weitersuchen)";
+    d.nein().nein();
+    EXPECT_FALSE(Speichern("Haus", "x", 1, 100));
+    EXPECT_FALSE(Speichern("x", "homework", 0, 100));
+    ASSERT_EQ(d.aufrufe().size(), 2u);
+    EXPECT_EQ(d.aufrufe()[0].titel,
+              "Der Paukwerk hat gerade eine Karteikarte mit ähnlichem Inhalt in O'Neill gefunden.");
+    EXPECT_EQ(d.aufrufe()[0].text, text.arg("Lernfach 2", "Lexikon"));
+    EXPECT_EQ(d.aufrufe()[1].text, text.arg("Lexikon", "Lernfach 2"));
+}
+
+// A card file that cannot be written: the connection says why, nothing is stored.
+TEST_F(SpeichernTest, FehlgeschlagenesEinfuegen) {
+    cDBPW().Execute("CREATE TRIGGER nein BEFORE INSERT ON Karteikarten BEGIN "
+                    "SELECT RAISE(ABORT, 'schreibgeschützt'); END");
+    d.ok();
+    EXPECT_FALSE(Speichern("Haus", "house", 1, 100));
+    EXPECT_EQ(d.aufrufe().at(0).symbol, Dialoge::Symbol::Stopp);
+    EXPECT_EQ(anzahl(), 0);
+}
+
 TEST_F(SpeichernTest, SpeicherMeldungNenntDieZuletztBeruehrteKarte) {
     Einstellungen::Aktuell() = KarteiEinstellungen();
     karte("Haus", "house");

@@ -1,6 +1,8 @@
 // The card edit dialog on a real window, with a small owner that records its events.
-#include "entry/frmBearbeiten.h"
+#include "cardfile/clsDatenbank.h"
 #include "compare/clsVergleichen.h"
+#include "entry/frmBearbeiten.h"
+#include "entry/frmLektion.h"
 #include "settings/Einstellungen.h"
 #include "support/ScriptedDialoge.h"
 #include "support/TestUmgebung.h"
@@ -173,6 +175,38 @@ TEST_F(frmBearbeitenTest, MindestgroesseUndLayout) {
     EXPECT_GT(box(0)->height(), 100);
     EXPECT_LT(dlg.cmdAbbrechen()->x(), dlg.cmdOK()->x());
     EXPECT_GT(dlg.cmdOK()->geometry().right(), 600 - 30);
+}
+
+// The lesson dialog opens with the lesson at opening marked; its OK moves the card there.
+TEST_F(frmBearbeitenTest, LektionWaehlen) {
+    ASSERT_TRUE(cDBPW().DBOpen(neueKartei(), true));
+    cDBPW().Execute("INSERT INTO Lektionen (Lektion) VALUES ('Verben')");
+    cDBPW().Execute("INSERT INTO Lektionen (Lektion) VALUES ('Zahlen')");
+    öffnen("Haus", "house", "Verben");
+    QString markiert;
+    // Picks a lesson in the lesson dialog and closes it with OK or Abbrechen.
+    const auto wählen = [&](const QString& Lektion, const char* Knopf) {
+        QTimer::singleShot(0, [&, Lektion, Knopf] {
+            auto* lektionen = qobject_cast<frmLektion*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(lektionen);
+            auto* liste = lektionen->findChild<QListWidget*>("lvwLektion");
+            markiert = liste->currentItem()->text();
+            liste->setCurrentItem(liste->findItems(Lektion, Qt::MatchExactly).value(0));
+            lektionen->findChild<QPushButton*>(Knopf)->click();
+        });
+        QTest::mouseClick(dlg.cmdLektion(), Qt::LeftButton);
+    };
+    wählen("Zahlen", "cmdOK");
+    EXPECT_EQ(markiert, "Verben");
+    EXPECT_EQ(dlg.windowTitle(), "Lektion Verschieben:  Verben  >>>  Zahlen");
+    wählen("Verben", "cmdOK");
+    EXPECT_EQ(dlg.windowTitle(), "Bearbeiten   (Verben)");
+    wählen("Zahlen", "cmdOK");
+    wählen("Standardlektion", "cmdAbbrechen");
+    EXPECT_EQ(dlg.windowTitle(), "Lektion Verschieben:  Verben  >>>  Zahlen");
+    QTest::mouseClick(dlg.cmdOK(), Qt::LeftButton);
+    EXPECT_EQ(ereignisse, (QStringList{"Karteikarte 7 [Haus] [house] [Zahlen]", "FormUnload"}));
+    cDBPWFreigeben();
 }
 
 // The dialog reopens where and as large as it was when it closed (twips in the settings).
