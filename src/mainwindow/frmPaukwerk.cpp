@@ -158,7 +158,9 @@ QWidget* frmPaukwerk::FachrahmenAufbauen() {
 QWidget* frmPaukwerk::StopprahmenAufbauen() {
     m_fraStopp = new QGroupBox("Stopp");
     m_fraStopp->setObjectName("fraStopp");
-    m_fraStopp->setMinimumWidth(104);
+    // Wide enough for its longest caption, "Lernen - " and the name of a learning box.
+    m_fraStopp->setFixedWidth(m_fraStopp->fontMetrics().horizontalAdvance("Lernen - Lernfach 5") +
+                              24);
     auto* zeile = new QHBoxLayout(m_fraStopp);
     zeile->setContentsMargins(8, 6, 8, 6);
     m_cmdStopp = new QPushButton;

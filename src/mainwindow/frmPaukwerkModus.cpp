@@ -180,7 +180,9 @@ void frmPaukwerk::FachknöpfeLösen() {
 }
 
 void frmPaukwerk::NebenpanelsZeigen(bool Sichtbar) {
-    for (const char* schlüssel : {"Lernzeit", "richtig", "falsch"})
+    // While panel 1 spans the whole width, the panel of today's time lies beyond the window's
+    // edge; here it is hidden with the others.
+    for (const char* schlüssel : {"LernzeitHeute", "Lernzeit", "richtig", "falsch"})
         Panel(schlüssel)->setVisible(Sichtbar);
 }
 

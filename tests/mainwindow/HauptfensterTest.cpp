@@ -17,6 +17,7 @@
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -196,16 +197,16 @@ TEST_F(Hauptfenster, EingebenBrauchtDieGanzeStatusleiste) {
     EXPECT_EQ(f->Panel(1)->Text(),
               "Alternativen müssen mit einem Semikolon von einander getrennt werden! "
               "Erklärungen müssen in Klammern geschrieben werden!");
-    for (const char* panel : {"Lernzeit", "richtig", "falsch"})
+    for (const char* panel : {"LernzeitHeute", "Lernzeit", "richtig", "falsch"})
         EXPECT_FALSE(f->Panel(panel)->isVisible()) << panel;
-    EXPECT_TRUE(f->Panel("LernzeitHeute")->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f->Panel(1)->width() >= f->width() - 16; }));
     EXPECT_EQ(aktion(f, "mnuBeenden")->text(), "Eingeben beenden");
     EXPECT_FALSE(f->rtbTextbox(0)->isReadOnly());
     EXPECT_TRUE(f->windowTitle().startsWith("Paukwerk - Deutsch/Englisch - [Eingeben in "));
 
     taste(f, Qt::Key_Escape);
     EXPECT_EQ(f->Modus(), ModusStopp);
-    for (const char* panel : {"Lernzeit", "richtig", "falsch"})
+    for (const char* panel : {"LernzeitHeute", "Lernzeit", "richtig", "falsch"})
         EXPECT_TRUE(f->Panel(panel)->isVisible()) << panel;
 }
 

@@ -19,7 +19,8 @@ inline void PrintTo(const QString& Text, std::ostream* Aus) {
 // the card file connection is closed.
 //
 // A modal dialog that a test must operate is driven from QTimer::singleShot(0, ...) queued
-// before the call that opens it, and checked with QTRY_VERIFY / QTRY_COMPARE.
+// before the call that opens it; what follows later is awaited with
+// EXPECT_TRUE(QTest::qWaitFor(...)), the form of QTRY_VERIFY that reports to GoogleTest.
 class GuiTestBase : public TestUmgebung {
 protected:
     void TearDown() override;
