@@ -113,8 +113,7 @@ void frmPaukwerk::mnuNeuKlick() {
         pfad += ".PW";
         if (QFileInfo::exists(pfad) &&
             dienst().Meldung("Die Datei '" + pfad +
-                                 "' ist schon vorhanden.\r\rSoll sie ersetzt "
-                                 "werden?",
+                                 "' ist schon vorhanden.\r\rSoll sie ersetzt werden?",
                              Knöpfe::JaNein, Symbol::Frage) != Antwort::Ja)
             return;
     }
