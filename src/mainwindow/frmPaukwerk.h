@@ -20,6 +20,7 @@ class QTimer;
 class StatusPanel;
 class Textrahmen;
 class clsVergleichen;
+class frmLektion;
 
 // The main window: the program's start window, which lives as long as the program. Creating it
 // runs the whole start-up (it places and shows itself and opens the most recent card file);
@@ -87,6 +88,8 @@ public:
     QAction* Menübefehl(const QString& Name) const;
     // The answer comparison of the learning engine.
     clsVergleichen& cVergleich() const { return *m_cVergleich; }
+    // The main window's lesson dialog: learning lessons and the input lesson.
+    frmLektion* fLektion() const { return m_fLektion; }
 
     // Background colour of a box button as 0x00BBGGRR.
     quint32 FachknopfFarbe(int Index) const { return fachknopfFarbe.at(Index); }
@@ -131,13 +134,16 @@ private:
     void TextfeldSetzen(int Index, bool Aktiv, bool Schreibgeschützt, const QColor& Hintergrund);
     void FachknöpfeLösen();
     void NebenpanelsZeigen(bool Sichtbar);
-    QString LernLektionsText() const;
 
     // Start-up and shut-down (frmPaukwerkStart.cpp).
     void Starten();
     void Platzieren();
     void Entladen();
     void LernrichtungWechseln();
+
+    // Lessons (frmPaukwerkLektionen.cpp).
+    void LektionenVerbinden();
+    void LernLektionenAuswählen();
 
     // Card files (src/files).
     void ZuletztGeöffnetAnzeigen();
@@ -147,6 +153,7 @@ private:
     QString DialogOrdner() const;
 
     clsVergleichen* m_cVergleich = nullptr;
+    frmLektion* m_fLektion = nullptr;
     int modus = ModusGesperrt;
     KarteikartenSatz karteikarte;
     QString fensterTag;

@@ -112,6 +112,7 @@ void frmPaukwerk::BefehleVerbinden() {
     BefehlAnschließen("mnuBeenden", [this] { Stoppen(); });
     BefehlAnschließen("mnuLernrichtung", [this] { LernrichtungWechseln(); });
     BefehlAnschließen("mnuDurchzählen", [this] { RegistryEinlesen(); });
+    BefehlAnschließen("mnuLernLektion", [this] { LernLektionenAuswählen(); });
     BefehlAnschließen("mnuHilfeThemen", [this] { HilfeZumModus(); });
     BefehlAnschließen("mnuHomepage", [] { HomepageBesuchen(); });
     BefehlAnschließen("mnuInfo", [this] { frmAbout::Anzeigen(this); });

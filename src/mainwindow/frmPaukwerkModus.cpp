@@ -1,6 +1,8 @@
 #include "mainwindow/frmPaukwerk.h"
 
 #include "cardfile/clsDatenbank.h"
+#include "entry/Lektionen.h"
+#include "entry/frmLektion.h"
 #include "mainwindow/StatusPanel.h"
 #include "mainwindow/Textrahmen.h"
 #include "settings/KarteiEinstellungen.h"
@@ -54,7 +56,7 @@ void frmPaukwerk::ModusBlockA() {
     m_lblWLösungswörter->clear();
     NebenpanelsZeigen(true);
 
-    fensterTag = cDBPW().DBState() > 0 ? "[Stopp]" + LernLektionsText() : QString();
+    fensterTag = cDBPW().DBState() > 0 ? "[Stopp]" + LernLektionText() : QString();
 }
 
 // Mode 0 only: no card file.
@@ -87,8 +89,7 @@ void frmPaukwerk::ModusBlockC(int Fach, int NeuerModus) {
     const QColor rahmenfarbe = palette().color(QPalette::Active, QPalette::Window);
     switch (NeuerModus) {
     case ModusEingeben: {
-        // Gap: the entry lesson's name follows here once the lessons are built.
-        const QString lektion;
+        const QString lektion = m_fLektion->EingabeLektion();
         MenüFreigeben("mnuDatei", false);
         MenüFreigeben("mnuKarteikarten", false);
         MenüFreigeben("mnuExtras", false);
@@ -118,7 +119,7 @@ void frmPaukwerk::ModusBlockC(int Fach, int NeuerModus) {
         m_fraEnter->setTitle("Karteikarten Vergleichen");
         TextfeldSetzen(0, true, true, rahmenfarbe);
         TextfeldSetzen(1, true, m_rtbTextbox[1]->isReadOnly(), weiß);
-        fensterTag = "[Lernen] - " + fachname + LernLektionsText();
+        fensterTag = "[Lernen] - " + fachname + LernLektionText();
         break;
     }
     case ModusBearbeiten:
@@ -184,10 +185,4 @@ void frmPaukwerk::NebenpanelsZeigen(bool Sichtbar) {
     // edge; here it is hidden with the others.
     for (const char* schlüssel : {"LernzeitHeute", "Lernzeit", "richtig", "falsch"})
         Panel(schlüssel)->setVisible(Sichtbar);
-}
-
-QString frmPaukwerk::LernLektionsText() const {
-    // Gap: the text of the lessons chosen for learning follows here once the lessons are
-    // built.
-    return {};
 }

@@ -26,7 +26,7 @@ const QString Fenstername = QStringLiteral("frmPaukwerk");
 } // namespace
 
 void frmPaukwerk::Starten() {
-    // Gap: the lesson window is created here once the lessons are built.
+    LektionenVerbinden();
     Platzieren();
     const std::pair<const char*, const char*> bilder[] = {{"LernzeitHeute", "LernzeitHeute"},
                                                           {"Lernzeit", "Play"},

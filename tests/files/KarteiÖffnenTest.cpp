@@ -67,7 +67,7 @@ TEST_F(KarteiÖffnen, ZuletztGeöffneteImMenüUndÖffnenRücktNachVorne) {
     zuletzt({englisch, französisch, weg, italienisch});
 
     frmPaukwerk* f = starten();
-    EXPECT_EQ(f->windowTitle(), "Paukwerk - Deutsch/Englisch - [Stopp]");
+    EXPECT_EQ(f->windowTitle(), "Paukwerk - Deutsch/Englisch - [Stopp] / Alle Lektionen");
     EXPECT_EQ(eintrag(f, 1), "Englisch.PW");
     EXPECT_EQ(eintrag(f, 2), "Französisch.PW");
     EXPECT_EQ(eintrag(f, 3), weg.left(9) + ".../Latein.PW (gesperrt)");
@@ -81,7 +81,7 @@ TEST_F(KarteiÖffnen, ZuletztGeöffneteImMenüUndÖffnenRücktNachVorne) {
 
     dialoge.dateien({italienisch});
     auslösen(f, "mnuÖffnen");
-    EXPECT_EQ(f->windowTitle(), "Paukwerk - Deutsch/Italienisch - [Stopp]");
+    EXPECT_EQ(f->windowTitle(), "Paukwerk - Deutsch/Italienisch - [Stopp] / Alle Lektionen");
     EXPECT_EQ(Einstellungen::ZuletztGeöffnet(1), italienisch);
     EXPECT_EQ(Einstellungen::ZuletztGeöffnet(2), englisch);
     EXPECT_EQ(Einstellungen::ZuletztGeöffnet(4), weg);
@@ -89,7 +89,7 @@ TEST_F(KarteiÖffnen, ZuletztGeöffneteImMenüUndÖffnenRücktNachVorne) {
     EXPECT_TRUE(aktion(f, "mnuDateien(1)")->isChecked());
 
     auslösen(f, "mnuDateien(3)");
-    EXPECT_EQ(f->windowTitle(), "Paukwerk - Deutsch/Französisch - [Stopp]");
+    EXPECT_EQ(f->windowTitle(), "Paukwerk - Deutsch/Französisch - [Stopp] / Alle Lektionen");
     EXPECT_EQ(cDBPW().Datei(true, true), französisch);
     EXPECT_EQ(Einstellungen::ZuletztGeöffnet(2), italienisch);
 }
@@ -213,7 +213,7 @@ TEST_F(KarteiÖffnen, NeuOhneEndungBekommtPW) {
     const QString spanisch = heim.path() + "/Paukwerk/Spanisch";
     dialoge.dateien({spanisch});
     auslösen(f, "mnuNeu");
-    EXPECT_EQ(f->windowTitle(), "Paukwerk - Deutsch/Spanisch - [Stopp]");
+    EXPECT_EQ(f->windowTitle(), "Paukwerk - Deutsch/Spanisch - [Stopp] / Alle Lektionen");
     EXPECT_TRUE(QFile::exists(spanisch + ".PW"));
     EXPECT_FALSE(QFile::exists(spanisch));
     EXPECT_EQ(Einstellungen::ZuletztGeöffnet(1), spanisch + ".PW");

@@ -1,6 +1,7 @@
 // The main window as the user meets it: start-up, the modes and their captions, the stop
 // command, the close request, help by mode and the window keys.
 #include "cardfile/clsDatenbank.h"
+#include "entry/frmLektion.h"
 #include "mainwindow/StatusPanel.h"
 #include "mainwindow/frmPaukwerk.h"
 #include "peripheral/frmHilfe.h"
@@ -10,9 +11,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -26,10 +29,16 @@ const QString Willkommen =
 
 class Hauptfenster : public GuiTestBase {
 protected:
-    // Starts the program on Englisch.PW with a few cards: three in the input box, two in box
-    // 2 and one in box 2 of a lesson that is not chosen for learning (all direction »).
+    // Starts the program on a new card file as the most recent one.
     frmPaukwerk* mitKarteiStarten(const QString& Name = "Englisch.PW") {
         pfad = neueKartei(Name);
+        Einstellungen::ZuletztGeöffnetSchreiben(1, pfad);
+        return new frmPaukwerk;
+    }
+    // The same with a few cards: three in the input box, two in box 2 and one in box 2 of the
+    // lesson "Ruht", which is not chosen for learning (direction »; « has them in box 1).
+    frmPaukwerk* mitKartenStarten() {
+        pfad = neueKartei("Englisch.PW");
         clsDatenbank db;
         EXPECT_TRUE(db.DBOpen(pfad, true));
         db.Execute("INSERT INTO Lektionen (Lektion, Wert) VALUES ('Ruht', False)");
@@ -95,16 +104,15 @@ TEST_F(Hauptfenster, ErsterStartZeigtDenÖffnenDialogUndBleibtGesperrt) {
     EXPECT_FALSE(aktion(f, "mnuDateien(1)")->isVisible());
 }
 
-TEST_F(Hauptfenster, StartÖffnetDieLetzteKarteiUndZähltDieFächer) {
+TEST_F(Hauptfenster, StartÖffnetDieLetzteKartei) {
     frmPaukwerk* f = mitKarteiStarten();
 
     EXPECT_TRUE(dialoge.aufrufe().empty()) << dialoge.texte().join("\n").toStdString();
     EXPECT_EQ(f->Modus(), ModusStopp);
-    // Gap: the learning-lesson text (" / Alle Lektionen") follows once the lessons are built.
-    EXPECT_EQ(f->windowTitle(), "Paukwerk - Deutsch/Englisch - [Stopp]");
+    EXPECT_EQ(f->windowTitle(), "Paukwerk - Deutsch/Englisch - [Stopp] / Alle Lektionen");
     // The welcome text replaces the statistics text of the opening.
     EXPECT_EQ(f->Panel(1)->Text(), Willkommen);
-    EXPECT_EQ(fachLabels(f), "3 (3) | 0/25 (0) | 2/50 (3) | 0/125 (0) | 0/200 (0) | 0/350 (0)");
+    EXPECT_EQ(fachLabels(f), "0 (0) | 0/25 (0) | 0/50 (0) | 0/125 (0) | 0/200 (0) | 0/350 (0)");
     EXPECT_EQ(f->fraTextbox(0)->title(), "Deutsch");
     EXPECT_EQ(f->fraTextbox(1)->title(), "Englisch");
     EXPECT_EQ(aktion(f, "mnuLernrichtung")->text(), "Englisch/Deutsch");
@@ -112,6 +120,12 @@ TEST_F(Hauptfenster, StartÖffnetDieLetzteKarteiUndZähltDieFächer) {
     EXPECT_EQ(aktion(f, "mnuDateien(1)")->text(), "Englisch.PW");
     EXPECT_TRUE(f->fraFach()->isEnabled());
     EXPECT_EQ(f->FachknopfFarbe(0), 0x00FF00u);
+}
+
+TEST_F(Hauptfenster, DurchzählenZähltNurDieAusgewähltenLektionen) {
+    frmPaukwerk* f = mitKartenStarten();
+    EXPECT_EQ(f->windowTitle(), "Paukwerk - Deutsch/Englisch - [Stopp] / Standardlektion");
+    EXPECT_EQ(fachLabels(f), "3 (3) | 0/25 (0) | 2/50 (3) | 0/125 (0) | 0/200 (0) | 0/350 (0)");
 
     auslösen(f, "mnuDurchzählen");
     EXPECT_EQ(f->Panel(1)->Text(),
@@ -135,18 +149,18 @@ TEST_F(Hauptfenster, ThemengebietInRichtungRückwärts) {
     EXPECT_EQ(f->fraTextbox(0)->title(), "Antwort");
     EXPECT_EQ(f->fraTextbox(1)->title(), "Frage");
     EXPECT_EQ(aktion(f, "mnuLernrichtung")->text(), "Frage/Antwort");
-    EXPECT_EQ(f->windowTitle(), "Paukwerk - Themengebiet Erdkunde - [Stopp]");
+    EXPECT_EQ(f->windowTitle(), "Paukwerk - Themengebiet Erdkunde - [Stopp] / Alle Lektionen");
 }
 
 TEST_F(Hauptfenster, LernrichtungWechselnTauschtRahmenUndZähltNeu) {
-    frmPaukwerk* f = mitKarteiStarten();
+    frmPaukwerk* f = mitKartenStarten();
     f->rtbTextbox(0)->setPlainText("angefangen");
 
     auslösen(f, "mnuLernrichtung");
 
     EXPECT_EQ(Einstellungen::Lesen("Englisch", "Lernrichtung"), "0");
     EXPECT_EQ(f->Modus(), ModusStopp);
-    EXPECT_EQ(f->windowTitle(), "Paukwerk - Englisch/Deutsch - [Stopp]");
+    EXPECT_EQ(f->windowTitle(), "Paukwerk - Englisch/Deutsch - [Stopp] / Standardlektion");
     EXPECT_EQ(aktion(f, "mnuLernrichtung")->text(), "Deutsch/Englisch");
     EXPECT_TRUE(f->rtbTextbox(0)->toPlainText().isEmpty());
     // Box « of the last three cards is 1.
@@ -154,14 +168,15 @@ TEST_F(Hauptfenster, LernrichtungWechselnTauschtRahmenUndZähltNeu) {
 
     auslösen(f, "mnuLernrichtung");
     EXPECT_EQ(Einstellungen::Lesen("Englisch", "Lernrichtung"), "1");
-    EXPECT_EQ(f->windowTitle(), "Paukwerk - Deutsch/Englisch - [Stopp]");
+    EXPECT_EQ(f->windowTitle(), "Paukwerk - Deutsch/Englisch - [Stopp] / Standardlektion");
 }
 
 TEST_F(Hauptfenster, LernenUndBearbeitenSperrenDieMenüsBisZumStopp) {
-    frmPaukwerk* f = mitKarteiStarten();
+    frmPaukwerk* f = mitKartenStarten();
     f->ModusSetzen(2, ModusLernen);
 
-    EXPECT_EQ(f->windowTitle(), "Paukwerk - Deutsch/Englisch - [Lernen] - Lernfach 2");
+    EXPECT_EQ(f->windowTitle(),
+              "Paukwerk - Deutsch/Englisch - [Lernen] - Lernfach 2 / Standardlektion");
     EXPECT_EQ(aktion(f, "mnuBeenden")->text(), "Lernen - Lernfach 2 beenden");
     EXPECT_EQ(f->fraStopp()->title(), "Lernen - Lernfach 2");
     EXPECT_EQ(f->fraEnter()->title(), "Karteikarten Vergleichen");
@@ -183,7 +198,7 @@ TEST_F(Hauptfenster, LernenUndBearbeitenSperrenDieMenüsBisZumStopp) {
 
     klicken(f, "cmdStopp");
     EXPECT_EQ(f->Modus(), ModusStopp);
-    EXPECT_EQ(f->windowTitle(), "Paukwerk - Deutsch/Englisch - [Stopp]");
+    EXPECT_EQ(f->windowTitle(), "Paukwerk - Deutsch/Englisch - [Stopp] / Standardlektion");
     EXPECT_TRUE(aktion(f, "mnuKarteikarten")->isEnabled());
     EXPECT_FALSE(aktion(f, "mnuInfoÜberKarteikarte")->isEnabled());
     EXPECT_FALSE(f->rtbTextbox(0)->isEnabled());
@@ -193,7 +208,10 @@ TEST_F(Hauptfenster, LernenUndBearbeitenSperrenDieMenüsBisZumStopp) {
 
 TEST_F(Hauptfenster, EingebenBrauchtDieGanzeStatusleiste) {
     frmPaukwerk* f = mitKarteiStarten();
+    Einstellungen::Aktuell().StandardEingabeLektion = 100;
     f->ModusSetzen(0, ModusEingeben);
+    EXPECT_EQ(f->windowTitle(), "Paukwerk - Deutsch/Englisch - [Eingeben in Standardlektion]");
+    EXPECT_EQ(f->fraEnter()->title(), "Karteikarten Speichern in Standardlektion");
     EXPECT_EQ(f->Panel(1)->Text(),
               "Alternativen müssen mit einem Semikolon von einander getrennt werden! "
               "Erklärungen müssen in Klammern geschrieben werden!");
@@ -202,12 +220,51 @@ TEST_F(Hauptfenster, EingebenBrauchtDieGanzeStatusleiste) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return f->Panel(1)->width() >= f->width() - 16; }));
     EXPECT_EQ(aktion(f, "mnuBeenden")->text(), "Eingeben beenden");
     EXPECT_FALSE(f->rtbTextbox(0)->isReadOnly());
-    EXPECT_TRUE(f->windowTitle().startsWith("Paukwerk - Deutsch/Englisch - [Eingeben in "));
 
     taste(f, Qt::Key_Escape);
     EXPECT_EQ(f->Modus(), ModusStopp);
     for (const char* panel : {"LernzeitHeute", "Lernzeit", "richtig", "falsch"})
         EXPECT_TRUE(f->Panel(panel)->isVisible()) << panel;
+}
+
+TEST_F(Hauptfenster, LernLektionenAnkreuzenZähltNeu) {
+    frmPaukwerk* f = mitKartenStarten();
+    QString titel;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        titel = dialog->windowTitle();
+        auto* liste = kind<QListWidget>(dialog, "lvwLektion");
+        const auto ruht = liste->findItems("Ruht", Qt::MatchExactly);
+        ASSERT_EQ(ruht.size(), 1);
+        ruht[0]->setCheckState(Qt::Checked);
+        klicken(dialog, "cmdOK");
+    });
+    auslösen(f, "mnuLernLektion");
+
+    EXPECT_EQ(titel, "Lektionen zum Lernen ankreuzen");
+    EXPECT_EQ(cDBPW().SelectCount("Lektionen", "Lektion = 'Ruht' AND Wert = True"), 1);
+    EXPECT_EQ(f->windowTitle(), "Paukwerk - Deutsch/Englisch - [Stopp] / Alle Lektionen");
+    EXPECT_EQ(fachLabels(f), "3 (3) | 0/25 (0) | 3/50 (3) | 0/125 (0) | 0/200 (0) | 0/350 (0)");
+}
+
+TEST_F(Hauptfenster, EingabeLektionAusDemLektionsdialog) {
+    frmPaukwerk* f = mitKartenStarten();
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        auto* liste = kind<QListWidget>(dialog, "lvwLektion");
+        liste->setCurrentItem(liste->findItems("Ruht", Qt::MatchExactly).value(0));
+        kind<QCheckBox>(dialog, "chkStdEingabeLektion")->setChecked(true);
+        klicken(dialog, "cmdOK");
+    });
+    f->fLektion()->ShowEingebenIn(f);
+
+    EXPECT_EQ(f->Karteikarte().LektionenNr, 101);
+    EXPECT_EQ(f->Karteikarte().Lektion, "Ruht");
+    EXPECT_EQ(Einstellungen::Lesen("Englisch", "Standard Eingabe-Lektion"), "101");
+    f->ModusSetzen(0, ModusEingeben);
+    EXPECT_EQ(f->windowTitle(), "Paukwerk - Deutsch/Englisch - [Eingeben in Ruht]");
 }
 
 TEST_F(Hauptfenster, AuflistenÄndertNurDenTitel) {
