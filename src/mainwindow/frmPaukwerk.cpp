@@ -12,12 +12,14 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 namespace {
@@ -43,6 +45,20 @@ QFont fettSchrift(const QFont& Basis, qreal Punkte) {
     return f;
 }
 
+// Qt's own dialogs (file dialog, colour dialog) speak German like the rest of the program.
+void qtTexteAufDeutsch() {
+    static bool geladen = false;
+    if (geladen)
+        return;
+    geladen = true;
+    auto* übersetzung = new QTranslator(qApp);
+    if (übersetzung->load(QLocale(QLocale::German), "qtbase", "_",
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        qApp->installTranslator(übersetzung);
+    else
+        delete übersetzung;
+}
+
 QString arrayName(const char* Name, int Index) {
     return QString("%1(%2)").arg(QLatin1String(Name)).arg(Index);
 }
@@ -58,6 +74,7 @@ frmPaukwerk::frmPaukwerk(QWidget* parent) : QMainWindow(parent) {
     if (!dynamic_cast<Dialoge::KonsolenDienst*>(vorher))
         Dialoge::setDienst(vorher);
     HilfeEinrichten();
+    qtTexteAufDeutsch();
     setWindowIcon(Bilder::Programm());
     SteuerelementeAufbauen();
     MenüsAufbauen();
@@ -136,6 +153,7 @@ QWidget* frmPaukwerk::FachrahmenAufbauen() {
         knopf->setMinimumHeight(42);
         knopf->setIconSize(QSize(24, 24));
         knopf->setFocusPolicy(Qt::TabFocus);
+        knopf->setEnabled(false);
         fachknöpfe->addButton(knopf, i);
         m_optFach[i] = knopf;
         setFachknopfFarbe(i, FachknopfEntwurfsfarben[i]);
@@ -277,6 +295,6 @@ void frmPaukwerk::setFachknopfFarbe(int Index, quint32 Farbe) {
     QPalette p = knopf->palette();
     p.setColor(QPalette::Button, farbe(Farbe));
     p.setColor(QPalette::ButtonText, Qt::black);
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(90, 90, 90));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(110, 110, 110));
     knopf->setPalette(p);
 }

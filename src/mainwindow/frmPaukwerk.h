@@ -101,6 +101,9 @@ public:
     // Connects a menu command whose work another part of the program does. Until then the
     // command stays disabled; from then on it is enabled whenever its mode allows.
     void BefehlAnschließen(const QString& Name, std::function<void()> Ausführen);
+    // The same for a box button (0 Eingeben, 1..5 the learning boxes): pressing it runs
+    // Drücken; until then it stays disabled.
+    void FachknopfAnschließen(int Index, std::function<void()> Drücken);
 
 protected:
     void closeEvent(QCloseEvent* Ereignis) override;

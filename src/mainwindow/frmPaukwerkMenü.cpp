@@ -139,6 +139,12 @@ void frmPaukwerk::BefehlAnschließen(const QString& Name, std::function<void()> 
     wirksamSetzen(befehl);
 }
 
+void frmPaukwerk::FachknopfAnschließen(int Index, std::function<void()> Drücken) {
+    QPushButton* knopf = m_optFach.at(Index);
+    connect(knopf, &QPushButton::clicked, this, [Drücken = std::move(Drücken)] { Drücken(); });
+    knopf->setEnabled(true);
+}
+
 void frmPaukwerk::Freigeben(const QString& Name, bool Ein) {
     if (QAction* befehl = Menübefehl(Name)) {
         befehl->setProperty(Gewünscht, Ein);
