@@ -28,7 +28,9 @@ class frmLektion;
 //
 // The code is split by concern: construction and controls (frmPaukwerk.cpp), the menu tree
 // (frmPaukwerkMenü.cpp), the modes (frmPaukwerkModus.cpp), start-up, shut-down, keys and the
-// small commands (frmPaukwerkStart.cpp), and the card files (src/files).
+// small commands (frmPaukwerkStart.cpp), the box buttons (frmPaukwerkFachknöpfe.cpp), the
+// lesson dialog (frmPaukwerkLektionen.cpp) and the card files (src/files). Other parts of the
+// program connect their work through BefehlAnschließen and FachknopfAnschließen.
 class frmPaukwerk : public QMainWindow {
     Q_OBJECT
 public:
@@ -104,6 +106,9 @@ public:
     // The same for a box button (0 Eingeben, 1..5 the learning boxes): pressing it runs
     // Drücken; until then it stays disabled.
     void FachknopfAnschließen(int Index, std::function<void()> Drücken);
+    // Enables or disables one menu command; a command whose work is not connected stays
+    // disabled.
+    void Freigeben(const QString& Name, bool Ein);
 
 protected:
     void closeEvent(QCloseEvent* Ereignis) override;
@@ -125,8 +130,6 @@ private:
     void BefehleVerbinden();
     QAction* Befehl(QMenu* Menü, const QString& Name, const QString& Text,
                     const QKeySequence& Kürzel = {});
-    // Enables a command as far as it is available (connected).
-    void Freigeben(const QString& Name, bool Ein);
     void MenüFreigeben(const QString& Name, bool Ein);
 
     // Modes (frmPaukwerkModus.cpp).
