@@ -1,0 +1,276 @@
+#include "learning/frmAntwort.h"
+
+#include "compare/clsVergleichen.h"
+#include "settings/Einstellungen.h"
+#include "settings/KarteiEinstellungen.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+constexpr int TwipsProPixel = 15;
+constexpr quint32 Linkblau = 0xFF0000;
+const QString Fenstername = QStringLiteral("frmAntwort");
+
+int px(double Twips) {
+    return qRound(Twips / TwipsProPixel);
+}
+
+// 0x00BBGGRR as the settings store it.
+QColor farbe(quint32 Wert) {
+    return QColor(int(Wert & 0xFF), int((Wert >> 8) & 0xFF), int((Wert >> 16) & 0xFF));
+}
+
+void textfarbeSetzen(QWidget* W, quint32 Wert) {
+    QPalette p = W->palette();
+    p.setColor(QPalette::WindowText, farbe(Wert));
+    W->setPalette(p);
+}
+
+void hintergrundSetzen(QWidget* W, quint32 Wert) {
+    QPalette p = W->palette();
+    p.setColor(QPalette::Window, farbe(Wert));
+    W->setPalette(p);
+    W->setAutoFillBackground(true);
+}
+
+QLabel* label(QWidget* Eltern, const QString& Name, const QString& Text, int LinksTwips,
+              int ObenTwips) {
+    auto* l = new QLabel(Text, Eltern);
+    l->setObjectName(Name);
+    l->move(px(LinksTwips), px(ObenTwips));
+    l->adjustSize();
+    return l;
+}
+
+QFont schrift(const QFont& Basis, double Punkte, bool Fett) {
+    QFont f = Basis;
+    f.setPointSizeF(Punkte);
+    f.setBold(Fett);
+    return f;
+}
+
+QFrame* rahmen(QWidget* Eltern, const QString& Name, int LinksTwips, int ObenTwips) {
+    auto* r = new QFrame(Eltern);
+    r->setObjectName(Name);
+    r->setFrameShape(QFrame::Box);
+    r->setGeometry(px(LinksTwips), px(ObenTwips), px(1755), px(315));
+    return r;
+}
+
+QPointer<frmAntwort> fenster;
+
+} // namespace
+
+frmAntwort::frmAntwort(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    setObjectName(Fenstername);
+    setWindowTitle("Die Antwort war...");
+    setModal(true);
+    setFixedSize(px(7905 - 120), px(3240 - 240));
+
+    picRichtig = new QLabel(this);
+    picRichtig->setObjectName("picRichtig");
+    picFalsch = new QLabel(this);
+    picFalsch->setObjectName("picFalsch");
+    for (QLabel* bild : {picRichtig, picFalsch})
+        bild->setGeometry(px(300), px(700), px(1000), px(1500));
+
+    lblOben = label(this, "lblOben", "Die vollständige entsprechende Antwort ist:", 1200, 240);
+    lblLösungszeile = label(this, "lblLösungszeile", "Hier steht die richtige Antwort", 1680, 900);
+    lblLösungszeile->setFont(schrift(font(), 9.75, true));
+    lblLösungszeile->setWordWrap(true);
+    lblLösungszeile->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblLösungszeile->setGeometry(px(1680), px(900), px(6135), px(1995));
+
+    shpBearbeiten = rahmen(this, "shpBearbeiten", 5940, 180);
+    shpWeiter = rahmen(this, "shpWeiter", 5940, 540);
+    lblBearbeiten = label(this, "lblBearbeiten", "Bearbeiten", 6000, 180);
+    lblBearbeiten->setToolTip("aktuelle Karteikarte bearbeiten");
+    lblWeiter = label(this, "lblWeiter", "Weiter", 6000, 540);
+    lblWeiter->setToolTip("zur nächsten Karteikarte");
+    for (QLabel* link : {lblBearbeiten, lblWeiter}) {
+        link->setFont(schrift(font(), 12, true));
+        link->setCursor(Qt::PointingHandCursor);
+        link->setFixedSize(px(1755 - 120), px(315));
+        link->installEventFilter(this);
+    }
+
+    lblStatus = label(this, "lblStatus", "Hier wird der Status angezeigt", 60, 0);
+    lblStatus->setFont(schrift(font(), 6.75, false));
+    lblStatus->setWordWrap(true);
+    lblStatus->setFixedWidth(width() - px(120));
+    StatusPlatzieren();
+
+    tmrAntwort = new QTimer(this);
+    tmrAntwort->setObjectName("tmrAntwort");
+    tmrAntwort->setInterval(1000);
+    connect(tmrAntwort, &QTimer::timeout, this, [this] { CountdownSchritt(); });
+
+    // Load: the stored place, then the two pictures on their backgrounds.
+    const Einstellungen::Fensterplatz platz = Einstellungen::FensterplatzLesen(Fenstername);
+    move(px(platz.Left), px(platz.Top));
+    const KarteiEinstellungen& e = Einstellungen::Aktuell();
+    Bildladen(picRichtig, e.BildRichtig, e.HGFarbeRichtig);
+    Bildladen(picFalsch, e.BildFalsch, e.HGFarbeFalsch);
+}
+
+frmAntwort::~frmAntwort() {
+    Einstellungen::FensterplatzSchreiben(
+        Fenstername, {pos().x() * TwipsProPixel, pos().y() * TwipsProPixel, 0, 0});
+}
+
+// The picture keeps its proportions and fits the box from its top left corner; a missing or
+// unreadable file leaves the box empty.
+void frmAntwort::Bildladen(QLabel* Bild, const QString& Datei, quint32 Hintergrund) {
+    hintergrundSetzen(Bild, Hintergrund);
+    const QImage bild(Datei);
+    if (bild.isNull() || bild.width() == 0)
+        return;
+    const double r = double(bild.height()) / bild.width();
+    const double breite = r > 1.5 ? 1500 / r : 1000;
+    const double höhe = r > 1.5 ? 1500 : 1000 * r;
+    QPixmap fläche(Bild->size());
+    fläche.fill(farbe(Hintergrund));
+    QPainter maler(&fläche);
+    maler.setRenderHint(QPainter::SmoothPixmapTransform);
+    maler.drawImage(QRectF(0, 0, breite / TwipsProPixel, höhe / TwipsProPixel), bild);
+    maler.end();
+    Bild->setPixmap(fläche);
+}
+
+bool frmAntwort::AntwortAnzeigen(const KarteikartenSatz& Karte, const clsVergleichen& Vergleich,
+                                 const QString& Lösung) {
+    return AntwortAnzeigen(Karte, Vergleich.Richtig(), Vergleich.Erklärung(), Lösung);
+}
+
+bool frmAntwort::AntwortAnzeigen(const KarteikartenSatz& Karte, bool Richtig,
+                                 const QString& Erklärung, const QString& Lösung) {
+    const KarteiEinstellungen& e = Einstellungen::Aktuell();
+    bearbeiten = false;
+    anzeigeSekunden =
+        Richtig ? e.RichtigesAntwortfensterSchließen : e.FalschesAntwortfensterSchließen;
+    hintergrundSetzen(this, Richtig ? e.HGFarbeRichtig : e.HGFarbeFalsch);
+    picRichtig->setVisible(Richtig);
+    picFalsch->setVisible(!Richtig);
+    textfarbe = Richtig ? e.SchriftFarbeRichtig : e.SchriftFarbeFalsch;
+    for (QLabel* l : {lblOben, lblLösungszeile, lblStatus, lblBearbeiten, lblWeiter})
+        textfarbeSetzen(l, textfarbe);
+
+    if (anzeigeSekunden != 0) {
+        tmrAntwort->start();
+        lblWeiter->setText("Weiter in " + QString::number(anzeigeSekunden) + " s");
+        lblLösungszeile->setToolTip("Anhalten mit Pause-Taste, Weiter mit der Eingabetaste");
+    } else {
+        tmrAntwort->stop();
+        lblWeiter->setText("Weiter");
+        lblLösungszeile->setToolTip("Weiter mit der Eingabetaste");
+    }
+    setWindowTitle(Erklärung);
+    lblLösungszeile->setText(Lösung);
+    lblStatus->setText(QString(KarteikartenInfo(Karte)).replace('\r', '\n'));
+    StatusPlatzieren();
+    exec();
+    return bearbeiten;
+}
+
+// The status text's bottom sits on the window's bottom edge, 180 twips per line (more when a
+// long line wraps).
+void frmAntwort::StatusPlatzieren() {
+    const int zeilen = int(lblStatus->text().count('\n')) + 1;
+    const int höhe = std::max(zeilen * px(180), lblStatus->heightForWidth(lblStatus->width()));
+    lblStatus->setFixedHeight(höhe);
+    lblStatus->move(px(60), height() - höhe);
+}
+
+void frmAntwort::CountdownSchritt() {
+    --anzeigeSekunden;
+    lblWeiter->setText("Weiter in " + QString::number(anzeigeSekunden) + " s");
+    lblWeiter->repaint();
+    if (anzeigeSekunden <= 0)
+        Weiter();
+}
+
+void frmAntwort::Weiter() {
+    tmrAntwort->stop();
+    accept();
+}
+
+void frmAntwort::Bearbeiten() {
+    tmrAntwort->stop();
+    bearbeiten = true;
+    accept();
+}
+
+void frmAntwort::Linkfarben(quint32 Farbe) {
+    textfarbeSetzen(lblBearbeiten, Farbe);
+    textfarbeSetzen(lblWeiter, Farbe);
+}
+
+void frmAntwort::keyPressEvent(QKeyEvent* Taste) {
+    switch (Taste->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        Weiter();
+        break;
+    case Qt::Key_F4:
+        Bearbeiten();
+        break;
+    case Qt::Key_Pause:
+    case Qt::Key_Escape:
+        tmrAntwort->stop();
+        break;
+    default:
+        QDialog::keyPressEvent(Taste);
+    }
+}
+
+bool frmAntwort::eventFilter(QObject* Objekt, QEvent* Ereignis) {
+    auto* link = qobject_cast<QLabel*>(Objekt);
+    if (link == lblBearbeiten || link == lblWeiter) {
+        switch (Ereignis->type()) {
+        case QEvent::Enter:
+            textfarbeSetzen(link, Linkblau);
+            break;
+        case QEvent::Leave:
+            Linkfarben(textfarbe);
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(Ereignis)->button() == Qt::LeftButton) {
+                link == lblWeiter ? Weiter() : Bearbeiten();
+                return true;
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(Objekt, Ereignis);
+}
+
+// Closing from the window manager continues like "Weiter".
+void frmAntwort::closeEvent(QCloseEvent* Ereignis) {
+    tmrAntwort->stop();
+    QDialog::closeEvent(Ereignis);
+}
+
+frmAntwort& Antwortfenster(QWidget* Besitzer) {
+    if (!fenster)
+        fenster = new frmAntwort(Besitzer);
+    return *fenster;
+}
+
+bool AntwortfensterGeladen() {
+    return !fenster.isNull();
+}
+
+void AntwortfensterEntladen() {
+    delete fenster.data();
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "common/basAllgemein.h"
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QTimer;
+class clsVergleichen;
+
+// The verdict after every judged answer: coloured for right or wrong, with its picture, the
+// verdict as title, the complete expected answer and the card information. Closes with Enter,
+// "Weiter" or after the set seconds; "Bearbeiten" (F4) asks for the card to be edited.
+class frmAntwort : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmAntwort(QWidget* parent = nullptr);
+    ~frmAntwort() override;
+
+    // Shows the verdict modally and returns when the window is hidden again; true when the
+    // user chose "Bearbeiten".
+    bool AntwortAnzeigen(const KarteikartenSatz& Karte, bool Richtig, const QString& Erklärung,
+                         const QString& Lösung);
+    bool AntwortAnzeigen(const KarteikartenSatz& Karte, const clsVergleichen& Vergleich,
+                         const QString& Lösung);
+
+    // Seconds left until the window closes by itself; 0 when there is no countdown.
+    int AnzeigeSekunden() const { return anzeigeSekunden; }
+
+protected:
+    void keyPressEvent(QKeyEvent* Taste) override;
+    bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
+    void closeEvent(QCloseEvent* Ereignis) override;
+
+private:
+    void Bildladen(QLabel* Bild, const QString& Datei, quint32 Hintergrund);
+    void Weiter();
+    void Bearbeiten();
+    void CountdownSchritt();
+    void Linkfarben(quint32 Farbe);
+    void StatusPlatzieren();
+
+    QLabel* picRichtig = nullptr;
+    QLabel* picFalsch = nullptr;
+    QLabel* lblOben = nullptr;
+    QLabel* lblLösungszeile = nullptr;
+    QLabel* lblBearbeiten = nullptr;
+    QFrame* shpBearbeiten = nullptr;
+    QLabel* lblWeiter = nullptr;
+    QFrame* shpWeiter = nullptr;
+    QLabel* lblStatus = nullptr;
+    QTimer* tmrAntwort = nullptr;
+    int anzeigeSekunden = 0;
+    quint32 textfarbe = 0;
+    bool bearbeiten = false;
+};
+
+// The program's one answer window, loaded on first use with its settings and pictures, and
+// hidden (not unloaded) after each display.
+frmAntwort& Antwortfenster(QWidget* Besitzer);
+bool AntwortfensterGeladen();
+// Unloads it (saving its place), so that the next display reads the settings again.
+void AntwortfensterEntladen();

@@ -1,0 +1,195 @@
+// The answer window offscreen: colours, pictures, texts, countdown, keys and its place.
+#include "learning/frmAntwort.h"
+#include "settings/Einstellungen.h"
+#include "settings/KarteiEinstellungen.h"
+#include "support/TestUmgebung.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+class frmAntwortTest : public TestUmgebung {
+protected:
+    void SetUp() override {
+        TestUmgebung::SetUp();
+        Einstellungen::Aktuell() = KarteiEinstellungen();
+        karte.Nr = 7;
+        karte.Lektion = "Standardlektion";
+        karte.Eingabedatum = QDateTime(QDate(2026, 12, 1), QTime(8, 0));
+        karte.LetztesLerndatum = QDateTime(QDate(2026, 12, 15), QTime(9, 5));
+        karte.Richtig = 2;
+        karte.Falsch = 1;
+    }
+    void TearDown() override {
+        AntwortfensterEntladen();
+        TestUmgebung::TearDown();
+    }
+    frmAntwort& fenster() { return Antwortfenster(nullptr); }
+    template <typename T = QLabel> T* teil(const char* name) {
+        return fenster().findChild<T*>(QString::fromUtf8(name));
+    }
+    // Runs Schritt while the window is shown, then shows it.
+    bool zeigen(bool richtig, std::function<void()> schritt) {
+        QTimer::singleShot(0, &fenster(), [this, schritt] {
+            EXPECT_TRUE(fenster().isVisible());
+            schritt();
+        });
+        return fenster().AntwortAnzeigen(karte, richtig, richtig ? "Super!" : "Schade!",
+                                         "house; home");
+    }
+    void taste(int key) { QTest::keyClick(&fenster(), Qt::Key(key)); }
+    void takt() { QMetaObject::invokeMethod(teil<QTimer>("tmrAntwort"), "timeout"); }
+    QString weiter() { return teil("lblWeiter")->text(); }
+
+    KarteikartenSatz karte;
+};
+
+QColor farbe(QWidget* w, QPalette::ColorRole rolle) {
+    return w->palette().color(rolle);
+}
+
+TEST_F(frmAntwortTest, FarbenTexteUndStatusJeUrteil) {
+    auto& e = Einstellungen::Aktuell();
+    e.HGFarbeRichtig = 0x00FF00;
+    e.SchriftFarbeRichtig = 0x000080; // dark red
+    bool geprüft = false;
+    EXPECT_FALSE(zeigen(true, [&] {
+        EXPECT_EQ(farbe(&fenster(), QPalette::Window), QColor(0, 255, 0));
+        EXPECT_TRUE(teil("picRichtig")->isVisible());
+        EXPECT_FALSE(teil("picFalsch")->isVisible());
+        for (const char* l :
+             {"lblOben", "lblLösungszeile", "lblStatus", "lblBearbeiten", "lblWeiter"})
+            EXPECT_EQ(farbe(teil(l), QPalette::WindowText), QColor(128, 0, 0)) << l;
+        EXPECT_EQ(fenster().windowTitle(), "Super!");
+        EXPECT_EQ(teil("lblLösungszeile")->text(), "house; home");
+        EXPECT_EQ(teil("lblLösungszeile")->toolTip(), "Weiter mit der Eingabetaste");
+        EXPECT_EQ(weiter(), "Weiter");
+        // Three lines of card information sit at least 540 twips (36 pixels) above the bottom
+        // edge, more when a long line wraps; all of it stays inside the window.
+        QLabel* status = teil("lblStatus");
+        EXPECT_EQ(status->text().count('\n'), 2);
+        EXPECT_TRUE(status->text().contains("2 mal richtig und 1 mal falsch"));
+        EXPECT_EQ(status->y() + status->height(), fenster().height());
+        EXPECT_GE(status->height(), 36);
+        EXPECT_GE(status->height(), status->heightForWidth(status->width()));
+        geprüft = true;
+        taste(Qt::Key_Return);
+    }));
+    EXPECT_TRUE(geprüft);
+    EXPECT_FALSE(fenster().isVisible());
+
+    // Wrong: the default colours are white on black with the wrong picture.
+    zeigen(false, [&] {
+        EXPECT_EQ(farbe(&fenster(), QPalette::Window), QColor(0, 0, 0));
+        EXPECT_EQ(farbe(teil("lblLösungszeile"), QPalette::WindowText), QColor(255, 255, 255));
+        EXPECT_FALSE(teil("picRichtig")->isVisible());
+        EXPECT_TRUE(teil("picFalsch")->isVisible());
+        EXPECT_EQ(fenster().windowTitle(), "Schade!");
+        // A new card without counters has two lines.
+        taste(Qt::Key_Enter);
+    });
+}
+
+TEST_F(frmAntwortTest, CountdownPauseUndBearbeiten) {
+    Einstellungen::Aktuell().RichtigesAntwortfensterSchließen = 5;
+    QStringList gesehen;
+    EXPECT_FALSE(zeigen(true, [&] {
+        EXPECT_EQ(teil("lblLösungszeile")->toolTip(),
+                  "Anhalten mit Pause-Taste, Weiter mit der Eingabetaste");
+        for (int i = 0; i < 5; ++i) {
+            gesehen << weiter();
+            takt();
+        }
+    }));
+    EXPECT_EQ(gesehen, (QStringList{"Weiter in 5 s", "Weiter in 4 s", "Weiter in 3 s",
+                                    "Weiter in 2 s", "Weiter in 1 s"}));
+
+    // Pause stops the countdown; Enter then goes on.
+    zeigen(true, [&] {
+        takt();
+        taste(Qt::Key_Pause);
+        EXPECT_FALSE(teil<QTimer>("tmrAntwort")->isActive());
+        EXPECT_TRUE(fenster().isVisible());
+        EXPECT_EQ(weiter(), "Weiter in 4 s");
+        taste(Qt::Key_Return);
+    });
+
+    // F4 during the countdown asks for editing; the next display counts from 5 again.
+    EXPECT_TRUE(zeigen(true, [&] {
+        takt();
+        taste(Qt::Key_F4);
+    }));
+    zeigen(true, [&] {
+        EXPECT_EQ(weiter(), "Weiter in 5 s");
+        taste(Qt::Key_Escape);
+        EXPECT_TRUE(fenster().isVisible());
+        QTest::mouseClick(teil("lblWeiter"), Qt::LeftButton);
+    });
+
+    // A wrong answer with 0 seconds waits.
+    zeigen(false, [&] {
+        EXPECT_FALSE(teil<QTimer>("tmrAntwort")->isActive());
+        EXPECT_TRUE(QTest::qWaitFor([] { return false; }, 50) == false);
+        EXPECT_TRUE(fenster().isVisible());
+        QTest::mouseClick(teil("lblBearbeiten"), Qt::LeftButton);
+    });
+}
+
+TEST_F(frmAntwortTest, LinksWerdenBeimÜberfahrenBlau) {
+    zeigen(false, [&] {
+        QEvent rein(QEvent::Enter), raus(QEvent::Leave);
+        QApplication::sendEvent(teil("lblWeiter"), &rein);
+        EXPECT_EQ(farbe(teil("lblWeiter"), QPalette::WindowText), QColor(0, 0, 255));
+        EXPECT_EQ(farbe(teil("lblBearbeiten"), QPalette::WindowText), QColor(255, 255, 255));
+        QApplication::sendEvent(teil("lblWeiter"), &raus);
+        EXPECT_EQ(farbe(teil("lblWeiter"), QPalette::WindowText), QColor(255, 255, 255));
+        taste(Qt::Key_Return);
+    });
+}
+
+TEST_F(frmAntwortTest, BilderBehaltenIhreProportionenUndFehlendeBleibenLeer) {
+    QImage hoch(10, 40, QImage::Format_RGB32), breit(40, 10, QImage::Format_RGB32);
+    hoch.fill(Qt::red);
+    breit.fill(Qt::red);
+    auto& e = Einstellungen::Aktuell();
+    e.BildRichtig = pfad("hoch.png");
+    e.BildFalsch = pfad("breit.png");
+    ASSERT_TRUE(hoch.save(e.BildRichtig));
+    ASSERT_TRUE(breit.save(e.BildFalsch));
+    e.HGFarbeRichtig = 0xFFFFFF;
+    e.HGFarbeFalsch = 0xFFFFFF;
+
+    const auto bild = [&](const char* name) { return teil(name)->pixmap().toImage(); };
+    const QImage r = bild("picRichtig"), f = bild("picFalsch");
+    ASSERT_EQ(r.size(), QSize(67, 100));
+    // Tall (height 4 × width): 1500 twips high, 375 wide.
+    EXPECT_EQ(QColor(r.pixel(20, 95)), QColor(Qt::red));
+    EXPECT_EQ(QColor(r.pixel(30, 50)), QColor(Qt::white));
+    // Wide: 1000 twips wide, 250 high.
+    EXPECT_EQ(QColor(f.pixel(60, 12)), QColor(Qt::red));
+    EXPECT_EQ(QColor(f.pixel(30, 20)), QColor(Qt::white));
+
+    // Missing and unreadable files leave the boxes empty.
+    AntwortfensterEntladen();
+    e.BildRichtig = pfad("fehlt.bmp");
+    e.BildFalsch = datei("kaputt.bmp", "BM kein Bild");
+    EXPECT_TRUE(bild("picRichtig").isNull());
+    EXPECT_TRUE(bild("picFalsch").isNull());
+    zeigen(true, [&] { taste(Qt::Key_Return); });
+}
+
+TEST_F(frmAntwortTest, PlatzWirdBeimEntladenGespeichert) {
+    EXPECT_EQ(fenster().pos(), QPoint(3800 / 15, 50 / 15));
+    fenster().move(300, 120);
+    AntwortfensterEntladen();
+    EXPECT_FALSE(AntwortfensterGeladen());
+    const auto platz = Einstellungen::FensterplatzLesen("frmAntwort");
+    EXPECT_EQ(platz.Left, 4500);
+    EXPECT_EQ(platz.Top, 1800);
+}
+
+} // namespace
