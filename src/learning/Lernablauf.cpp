@@ -125,9 +125,9 @@ void Lernablauf::NächsteKarteikarte(int Fach, bool ErsterAufruf) {
         return;
     }
     karte->LektionenNr = fenster.LektionNr(karte->Lektion);
-    aktuelleKarte = *karte;
-    lösung = Lernschritt::Lösung(aktuelleKarte, richtung());
-    fenster.KarteZeigen(Lernschritt::Frage(aktuelleKarte, richtung()), lösung);
+    fenster.Karteikarte() = *karte;
+    lösung = Lernschritt::Lösung(*karte, richtung());
+    fenster.KarteZeigen(Lernschritt::Frage(*karte, richtung()), lösung);
     fenster.LösungswörterAnzeigen({});
 
     cVergleich.setVergleichsModus(clsVergleichen::ModusZählen);
@@ -135,7 +135,7 @@ void Lernablauf::NächsteKarteikarte(int Fach, bool ErsterAufruf) {
         fenster.LösungswörterAnzeigen(Lernschritt::LösungswörterText(cVergleich.LösungsWörter()));
 
     if (!WarnungenBestätigt && e.MeldungenFüllgrade)
-        WarnungenBestätigt = zwölfStundenWarnungen(aktuelleKarte);
+        WarnungenBestätigt = zwölfStundenWarnungen(*karte);
 
     if (Lernschritt::PauseFällig(LernzeitWerte.Gelernt(), LernzeitWerte.LerneinheitSekunden, e)) {
         meldung(Lernschritt::PauseMeldung(LernzeitWerte.LerneinheitSekunden,
@@ -175,18 +175,18 @@ void Lernablauf::AntwortBeurteilen() {
             ++LernzeitWerte.LerneinheitRichtig;
         else
             ++LernzeitWerte.LerneinheitFalsch;
-        neuesFach = Lernschritt::Bewerten(aktuelleKarte, richtig);
+        KarteikartenSatz& karte = fenster.Karteikarte();
+        neuesFach = Lernschritt::Bewerten(karte, richtig);
         // A failing UPDATE has been reported; learning goes on.
-        cDBPW().Execute(
-            Lernschritt::AntwortAnweisung(richtung(), aktuelleKarte, neuesFach, Uhr::jetzt()));
-        if (fenster.AntwortAnzeigen(aktuelleKarte, richtig, cVergleich.Erklärung(), lösung))
+        cDBPW().Execute(Lernschritt::AntwortAnweisung(richtung(), karte, neuesFach, Uhr::jetzt()));
+        if (fenster.AntwortAnzeigen(karte, richtig, cVergleich.Erklärung(), lösung))
             fenster.ModusSetzen(0, ModusBearbeiten);
         if (fenster.Modus() == ModusBearbeiten) {
             const int mutterFeld = richtung() == 1 ? 0 : 1;
-            fenster.FeldSetzen(mutterFeld, aktuelleKarte.Mutterwort);
-            fenster.FeldSetzen(1 - mutterFeld, aktuelleKarte.Fremdwort);
+            fenster.FeldSetzen(mutterFeld, karte.Mutterwort);
+            fenster.FeldSetzen(1 - mutterFeld, karte.Fremdwort);
         } else {
-            NächsteKarteikarte(aktuelleKarte.Fach, false);
+            NächsteKarteikarte(karte.Fach, false);
         }
     }
     fenster.FachknopfFarbenUndFachLabelsAktualisieren(false);
@@ -201,10 +201,11 @@ void Lernablauf::BearbeitungSpeichern() {
         }
     }
     const int mutterFeld = richtung() == 1 ? 0 : 1;
-    for (const QString& anweisung : Lernschritt::BearbeitungAnweisungen(
-             aktuelleKarte.Nr, fenster.Feldtext(mutterFeld), fenster.Feldtext(1 - mutterFeld)))
+    for (const QString& anweisung :
+         Lernschritt::BearbeitungAnweisungen(fenster.Karteikarte().Nr, fenster.Feldtext(mutterFeld),
+                                             fenster.Feldtext(1 - mutterFeld)))
         cDBPW().Execute(anweisung);
-    const int fachNummer = aktuelleKarte.Fach;
+    const int fachNummer = fenster.Karteikarte().Fach;
     fenster.ModusSetzen(fachNummer, ModusLernen);
     NächsteKarteikarte(fachNummer, false);
     fenster.SpeicherMeldungZeigen(neuesFach);
@@ -283,16 +284,4 @@ void Lernablauf::WartungLeeren() {
 
 Fachstand::Neuzählung Lernablauf::Zählen(bool Statistik) const {
     return Fachstand::Zählen(cDBPW(), richtung(), einstellungen(), Uhr::jetzt(), Statistik);
-}
-
-void Lernablauf::LernrichtungWechseln() {
-    KarteiEinstellungen& e = einstellungen();
-    e.Lernrichtung = e.Lernrichtung == 1 ? 0 : 1;
-    e.Schreiben(KarteiName(), "Lernrichtung");
-    stoppen();
-    fenster.FachknopfFarbenUndFachLabelsAktualisieren(false);
-}
-
-void Lernablauf::KarteikartenInfoZeigen() const {
-    meldung(KarteikartenInfo(aktuelleKarte), Knöpfe::OK, Symbol::Information);
 }

@@ -17,6 +17,8 @@ public:
     virtual ~LernFenster() = default;
 
     virtual int Modus() const = 0;
+    // The current card (the window keeps it; the engine fills it at each draw).
+    virtual KarteikartenSatz& Karteikarte() = 0;
     virtual void ModusSetzen(int Fach, int NeuerModus) = 0;
     // False while a modal window or message box is open over the main window, or while a
     // window has disabled it.
@@ -96,10 +98,9 @@ public:
 
     // Recount for the current direction; the window applies the figures.
     Fachstand::Neuzählung Zählen(bool Statistik) const;
-    void LernrichtungWechseln();
-    void KarteikartenInfoZeigen() const;
 
-    const KarteikartenSatz& Karte() const { return aktuelleKarte; }
+    // The expected answer of the card shown (the lower field's hidden text).
+    const QString& Lösung() const { return lösung; }
     const Lernzeit& Zeit() const { return LernzeitWerte; }
     qint16 NeuesFach() const { return neuesFach; }
     qint32 Bedenkzeit() const { return BedenkzeitTakte; }
@@ -109,7 +110,6 @@ private:
     clsVergleichen& cVergleich;
     QMetaObject::Connection fehlerVerbindung;
 
-    KarteikartenSatz aktuelleKarte;
     QString lösung;
     bool WarnungenBestätigt = false;
     qint32 BedenkzeitTakte = 0;

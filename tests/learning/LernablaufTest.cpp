@@ -4,7 +4,6 @@
 #include "Lernkartei.h"
 #include "compare/clsVergleichen.h"
 #include "learning/Lernschritt.h"
-#include "settings/Einstellungen.h"
 #include "support/ScriptedDialoge.h"
 
 #include <array>
@@ -35,8 +34,10 @@ struct Fenster : LernFenster {
     QString heute, einheit;
     int richtig = 0, falsch = 0;
     Lernablauf* ablauf = nullptr;
+    KarteikartenSatz karte;
 
     int Modus() const override { return modus; }
+    KarteikartenSatz& Karteikarte() override { return karte; }
     void ModusSetzen(int, int NeuerModus) override {
         modus = NeuerModus;
         feld = {};
@@ -253,9 +254,9 @@ TEST_F(LernablaufTest, ZiehungsreihenfolgeBeiGleichemDatumNachNr) {
     ablauf.FachGewählt(2);
     EXPECT_EQ(f.frage, "b");
     antworte("falsch");
-    EXPECT_EQ(ablauf.Karte().Nr, c); // equal dates: the lower Nr first
+    EXPECT_EQ(f.karte.Nr, c); // equal dates: the lower Nr first
     antworte("falsch");
-    EXPECT_EQ(ablauf.Karte().Nr, a);
+    EXPECT_EQ(f.karte.Nr, a);
 }
 
 TEST_F(LernablaufTest, ZwölfStundenWarnungen) {
@@ -566,15 +567,6 @@ TEST_F(LernablaufTest, WartungsknöpfeWirkenAufAlleLektionen) {
     EXPECT_EQ(cDBPW().SelectCount("Karteikarten", "Fach» = 0"), 2);
     ablauf.WartungLeeren();
     EXPECT_EQ(fach(eins), 0);
-}
-
-TEST_F(LernablaufTest, LernrichtungWechselnSpeichertUndStoppt) {
-    f.modus = A::ModusStopp;
-    ablauf.LernrichtungWechseln();
-    EXPECT_EQ(e().Lernrichtung, 0);
-    EXPECT_EQ(Einstellungen::Lesen("Englisch", "Lernrichtung"), "0");
-    ablauf.LernrichtungWechseln();
-    EXPECT_EQ(Einstellungen::Lesen("Englisch", "Lernrichtung"), "1");
 }
 
 } // namespace
