@@ -6,6 +6,7 @@
 #include "common/Pfade.h"
 #include "common/basAllgemein.h"
 #include "files/DateiListe.h"
+#include "learning/Lernsteuerung.h"
 #include "peripheral/Programm.h"
 #include "settings/Einstellungen.h"
 
@@ -33,7 +34,7 @@ bool beschreibbar(const QString& Pfad) {
 
 void frmPaukwerk::DateiÖffnen(const QString& Pfad) {
     Menübefehl("mnuBackup")->setChecked(false);
-    // Gap: the learning unit is flushed here once the learning time is built.
+    m_lernen->Ablauf().LerneinheitenzählerZurücksetzen();
     // Opening closes the file open so far, so that mode 0 shows no file name.
     cDBPW().DBClose();
     ModusSetzen(0, ModusGesperrt);
@@ -72,8 +73,8 @@ void frmPaukwerk::DateiÖffnen(const QString& Pfad) {
     ZuletztGeöffnetAnzeigen();
     RegistryEinlesen();
     // Gap: the automatic backup is written here once the backup is built.
-    // Gap: the learning unit is flushed here (loading today's learning time) once the
-    // learning time is built.
+    // Loads today's learning time of the new file.
+    m_lernen->Ablauf().LerneinheitenzählerZurücksetzen();
 }
 
 void frmPaukwerk::ZuletztGeöffnetAnzeigen() {
@@ -117,7 +118,7 @@ void frmPaukwerk::mnuNeuKlick() {
                              Knöpfe::JaNein, Symbol::Frage) != Antwort::Ja)
             return;
     }
-    // Gap: the learning unit is flushed here once the learning time is built.
+    m_lernen->Ablauf().LerneinheitenzählerZurücksetzen();
     const QString vorlage = Pfade::Vorlage();
     if (!QFileInfo::exists(vorlage)) {
         dienst().Meldung("Die leere Kartei\r" + vorlage +

@@ -3,6 +3,7 @@
 #include "common/basAllgemein.h"
 #include "learning/Fachstand.h"
 #include "learning/Lernzeit.h"
+#include "mainwindow/Modus.h"
 
 #include <QMetaObject>
 #include <QString>
@@ -55,20 +56,11 @@ public:
 };
 
 // The learning engine of the main window: box choice, drawing, judging, editing, the letter
-// hint, refilling box 1, the learning direction and the learning time. It runs on the
+// hint, refilling box 1 and the learning time. It runs on the
 // program-wide card file and the per-file settings as RegistryEinlesen loaded them, and shows
 // the messages of the comparison object (for every Los, whoever started it).
 class Lernablauf {
 public:
-    enum Modi {
-        ModusGesperrt = 0,
-        ModusStopp = 1,
-        ModusEingeben = 2,
-        ModusLernen = 3,
-        ModusBearbeiten = 4,
-        ModusAuflisten = 5,
-    };
-
     Lernablauf(LernFenster& Fenster, clsVergleichen& Vergleich);
     ~Lernablauf();
     Lernablauf(const Lernablauf&) = delete;

@@ -2,6 +2,7 @@
 
 #include "common/QtDialoge.h"
 #include "compare/clsVergleichen.h"
+#include "learning/Lernsteuerung.h"
 #include "mainwindow/Bilder.h"
 #include "mainwindow/StatusPanel.h"
 #include "mainwindow/Textrahmen.h"
@@ -79,6 +80,7 @@ frmPaukwerk::frmPaukwerk(QWidget* parent) : QMainWindow(parent) {
     SteuerelementeAufbauen();
     MenüsAufbauen();
     BefehleVerbinden();
+    m_lernen = new Lernsteuerung(*this);
     qApp->installEventFilter(this);
     Starten();
 }

@@ -21,6 +21,7 @@ class StatusPanel;
 class Textrahmen;
 class clsVergleichen;
 class frmLektion;
+class Lernsteuerung;
 
 // The main window: the program's start window, which lives as long as the program. Creating it
 // runs the whole start-up (it places and shows itself and opens the most recent card file);
@@ -92,6 +93,8 @@ public:
     clsVergleichen& cVergleich() const { return *m_cVergleich; }
     // The main window's lesson dialog: learning lessons and the input lesson.
     frmLektion* fLektion() const { return m_fLektion; }
+    // Learning: box choice, judging, learning time (src/learning).
+    Lernsteuerung& Lernen() const { return *m_lernen; }
 
     // Background colour of a box button as 0x00BBGGRR.
     quint32 FachknopfFarbe(int Index) const { return fachknopfFarbe.at(Index); }
@@ -160,6 +163,7 @@ private:
 
     clsVergleichen* m_cVergleich = nullptr;
     frmLektion* m_fLektion = nullptr;
+    Lernsteuerung* m_lernen = nullptr;
     int modus = ModusGesperrt;
     KarteikartenSatz karteikarte;
     QString fensterTag;

@@ -3,6 +3,7 @@
 #include "cardfile/clsDatenbank.h"
 #include "entry/Lektionen.h"
 #include "entry/frmLektion.h"
+#include "learning/frmAntwort.h"
 #include "mainwindow/StatusPanel.h"
 #include "mainwindow/Textrahmen.h"
 #include "settings/KarteiEinstellungen.h"
@@ -61,7 +62,8 @@ void frmPaukwerk::ModusBlockA() {
 
 // Mode 0 only: no card file.
 void frmPaukwerk::ModusBlockB() {
-    // Gap: the character table and the answer window are closed here once they are built.
+    // Gap: the character table is closed here once it is built.
+    AntwortfensterEntladen();
     Menübefehl("mnuDateien(1)")->setChecked(false);
     for (const char* befehl : {"mnuPWZeichentabelle", "mnuBackup", "mnuImportieren"})
         Freigeben(befehl, false);

@@ -2,6 +2,7 @@
 
 #include "cardfile/clsDatenbank.h"
 #include "common/basAllgemeinGui.h"
+#include "learning/Lernsteuerung.h"
 #include "mainwindow/Bilder.h"
 #include "mainwindow/StatusPanel.h"
 #include "peripheral/Hilfe.h"
@@ -75,8 +76,8 @@ void frmPaukwerk::closeEvent(QCloseEvent* Ereignis) {
 }
 
 void frmPaukwerk::Entladen() {
-    // Gap: the learning unit is flushed here once the learning time is built.
     m_tmrBlinker->stop();
+    m_lernen->Ablauf().LerneinheitenzählerZurücksetzen();
     cDBPWFreigeben();
     setWindowState(Qt::WindowNoState);
     Einstellungen::FensterplatzSchreiben(
@@ -101,13 +102,17 @@ void frmPaukwerk::HilfeZumModus() {
 void frmPaukwerk::cmdEnterKlick() {
     switch (modus) {
     case ModusEingeben:
+        // Gap: saving an entry comes with the entry.
+        break;
     case ModusLernen:
+        m_lernen->Ablauf().AntwortBeurteilen();
+        break;
     case ModusBearbeiten:
-        // Gap: saving an entry, judging an answer and saving an edit come with the entry and
-        // the learning engine.
+        m_lernen->Ablauf().BearbeitungSpeichern();
         break;
     default:
         HilfeZumModus();
+        FachknopfFarbenUndFachLabelsAktualisieren(false);
     }
 }
 
@@ -159,6 +164,11 @@ bool frmPaukwerk::TasteVorschau(QKeyEvent* Taste) {
     switch (Taste->key()) {
     case Qt::Key_F1:
         HilfeZumModus();
+        return true;
+    case Qt::Key_L:
+        if ((Taste->modifiers() & alle) != Qt::AltModifier)
+            return false;
+        m_rtbTextbox[1]->setPlainText(m_lernen->VerborgenerText(1));
         return true;
     case Qt::Key_F9:
         m_rtbTextbox[1]->setHtml(m_rtbTextbox[0]->toHtml());

@@ -9,12 +9,11 @@
 #include <array>
 
 using namespace Fachstand;
-using A = Lernablauf;
 
 namespace {
 
 struct Fenster : LernFenster {
-    int modus = A::ModusStopp;
+    int modus = ModusStopp;
     bool eingabenAn = true;
     QString status;
     std::array<quint32, 6> farbe{};
@@ -124,20 +123,20 @@ TEST_F(LernablaufTest, FüllgradfrageNurBeiZuWenigKartenUndNichtGrünemKnopf) {
     EXPECT_EQ(d.aufrufe()[0].knöpfe, Dialoge::Knöpfe::JaNein);
     EXPECT_EQ(d.aufrufe()[0].symbol, Dialoge::Symbol::Ausruf);
     EXPECT_EQ(d.aufrufe()[0].hilfekontext, 601);
-    EXPECT_EQ(f.modus, A::ModusStopp);
+    EXPECT_EQ(f.modus, ModusStopp);
     EXPECT_EQ(f.gelöst, std::vector<int>{3});
     EXPECT_EQ(f.status, "In dem Fach 3 sind 10 Karteikarten");
 
     // Without the messages, or with a dark green button, learning starts at once.
     e().MeldungenFüllgrade = false;
     ablauf.FachGewählt(3);
-    EXPECT_EQ(f.modus, A::ModusLernen);
+    EXPECT_EQ(f.modus, ModusLernen);
     EXPECT_EQ(f.frage, "w");
     e().MeldungenFüllgrade = true;
-    f.modus = A::ModusStopp;
+    f.modus = ModusStopp;
     f.farbe[3] = Dunkelgrün;
     ablauf.FachGewählt(3);
-    EXPECT_EQ(f.modus, A::ModusLernen);
+    EXPECT_EQ(f.modus, ModusLernen);
     EXPECT_EQ(d.aufrufe().size(), 1u);
 }
 
@@ -151,7 +150,7 @@ TEST_F(LernablaufTest, LeeresFach1WirdAngebotenAufzufüllen) {
         d.texte(),
         QStringList{"Das Lernfach 1 ist leer, daher kann aus diesem Fach nicht gelernt werden!"});
     EXPECT_EQ(f.status, "Das Lernfach 1 ist leer");
-    EXPECT_EQ(f.modus, A::ModusStopp);
+    EXPECT_EQ(f.modus, ModusStopp);
 
     karte("w24", "x", 0);
     karte("später", "x", 0);
@@ -160,11 +159,11 @@ TEST_F(LernablaufTest, LeeresFach1WirdAngebotenAufzufüllen) {
     ablauf.FachGewählt(1);
     EXPECT_EQ(d.texte()[0], AuffüllAngebot(25));
     EXPECT_EQ(d.aufrufe()[0].hilfekontext, 110);
-    EXPECT_EQ(f.modus, A::ModusStopp);
+    EXPECT_EQ(f.modus, ModusStopp);
 
     d.ja();
     ablauf.FachGewählt(1);
-    EXPECT_EQ(f.modus, A::ModusLernen);
+    EXPECT_EQ(f.modus, ModusLernen);
     EXPECT_EQ(cDBPW().SelectCount("Lernkarten»", "Fach = 1"), 25);
     EXPECT_EQ(cDBPW().SelectCount("Lernkarten»", "Fach = 0 AND Mutterwort = 'später'"), 1);
     EXPECT_EQ(f.frage, "w0");
@@ -214,8 +213,8 @@ TEST_F(LernablaufTest, LernsitzungBewegtKartenUndZähltNachDerRegel) {
     EXPECT_EQ(f.frage, "Baum"); // the only card left in box 1
     antworte("tree; wood");
     EXPECT_EQ(fach(baum), 2);
-    EXPECT_EQ(f.modus, A::ModusStopp); // box 1 is now empty
-    EXPECT_EQ(f.richtig, 0);           // panels follow at the next tick
+    EXPECT_EQ(f.modus, ModusStopp); // box 1 is now empty
+    EXPECT_EQ(f.richtig, 0);        // panels follow at the next tick
     ablauf.Takt();
     EXPECT_EQ(f.richtig, 2);
     EXPECT_EQ(f.falsch, 1);
@@ -272,7 +271,7 @@ TEST_F(LernablaufTest, ZwölfStundenWarnungen) {
     ablauf.FachGewählt(2);
     EXPECT_EQ(d.texte(), QStringList{eingegeben});
     EXPECT_EQ(d.aufrufe()[0].hilfekontext, 601);
-    EXPECT_EQ(f.modus, A::ModusStopp);
+    EXPECT_EQ(f.modus, ModusStopp);
     EXPECT_EQ(f.feld[0], "");
     EXPECT_EQ(f.gelöst, std::vector<int>{});
 
@@ -291,12 +290,12 @@ TEST_F(LernablaufTest, ZwölfStundenWarnungen) {
     d.nein();
     ablauf.FachGewählt(3);
     EXPECT_EQ(d.texte(), QStringList{gelernt});
-    EXPECT_EQ(f.modus, A::ModusStopp);
+    EXPECT_EQ(f.modus, ModusStopp);
 
     // Without the messages nothing is asked.
     e().MeldungenFüllgrade = false;
     ablauf.FachGewählt(3);
-    EXPECT_EQ(f.modus, A::ModusLernen);
+    EXPECT_EQ(f.modus, ModusLernen);
     EXPECT_EQ(d.texte().size(), 1);
 }
 
@@ -325,7 +324,7 @@ TEST_F(LernablaufTest, PausenmeldungNachEinerLerneinheitMitLernzeit) {
               "wäre auch ein günstiger Moment neu zu entschieden, ob und mit welchem Fach "
               "weitergelernt werden soll.");
     EXPECT_EQ(d.aufrufe()[0].symbol, Dialoge::Symbol::Information);
-    EXPECT_EQ(f.modus, A::ModusLernen); // learning goes on
+    EXPECT_EQ(f.modus, ModusLernen); // learning goes on
     // The unit went into today's row and starts again.
     EXPECT_DOUBLE_EQ(lernzeitHeute() * 86400, 100.0);
     EXPECT_EQ(f.einheit, "0:00");
@@ -444,7 +443,7 @@ TEST_F(LernablaufTest, FehlgeschlagenesSchreibenWirdGemeldetUndDasLernenGehtWeit
     EXPECT_EQ(d.aufrufe()[0].symbol, Dialoge::Symbol::Stopp);
     EXPECT_EQ(f.antworten.size(), 1u);
     EXPECT_EQ(fach(a), 1);
-    EXPECT_EQ(f.modus, A::ModusLernen);
+    EXPECT_EQ(f.modus, ModusLernen);
     EXPECT_EQ(f.frage, "a"); // still the card learned longest ago
 }
 
@@ -490,7 +489,7 @@ TEST_F(LernablaufTest, BearbeitenNachDerAntwortUndSpeichern) {
     ablauf.FachGewählt(3);
     f.bearbeitenWählen = true;
     antworte("house");
-    EXPECT_EQ(f.modus, A::ModusBearbeiten);
+    EXPECT_EQ(f.modus, ModusBearbeiten);
     EXPECT_EQ(f.feld[0], "Haus");
     EXPECT_EQ(f.feld[1], "house");
 
@@ -499,14 +498,14 @@ TEST_F(LernablaufTest, BearbeitenNachDerAntwortUndSpeichern) {
     d.ok();
     ablauf.BearbeitungSpeichern();
     EXPECT_EQ(f.fokus, 1);
-    EXPECT_EQ(f.modus, A::ModusBearbeiten);
+    EXPECT_EQ(f.modus, ModusBearbeiten);
 
     f.feld = {" Haus (das) ", "it's a house"};
     ablauf.BearbeitungSpeichern();
     EXPECT_EQ(spalte(nr, "Mutterwort").toString(), "Haus (das)");
     EXPECT_EQ(spalte(nr, "Fremdwort").toString(), "it's a house");
     EXPECT_EQ(fach(nr), 4);
-    EXPECT_EQ(f.modus, A::ModusLernen);
+    EXPECT_EQ(f.modus, ModusLernen);
     EXPECT_EQ(f.frage, "Baum");
     EXPECT_EQ(f.speicherFach, 4);
 
