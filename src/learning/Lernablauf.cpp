@@ -4,6 +4,8 @@
 #include "common/Dialoge.h"
 #include "common/Uhr.h"
 #include "compare/clsVergleichen.h"
+#include "entry/Karteneingabe.h"
+#include "entry/Lektionen.h"
 #include "learning/Auffuellen.h"
 #include "learning/Lernschritt.h"
 #include "settings/KarteiEinstellungen.h"
@@ -124,7 +126,7 @@ void Lernablauf::NächsteKarteikarte(int Fach, bool ErsterAufruf) {
                     Knöpfe::OK, Symbol::Stopp);
         return;
     }
-    karte->LektionenNr = fenster.LektionNr(karte->Lektion);
+    karte->LektionenNr = qint16(LektionNr(karte->Lektion));
     fenster.Karteikarte() = *karte;
     lösung = Lernschritt::Lösung(*karte, richtung());
     fenster.KarteZeigen(Lernschritt::Frage(*karte, richtung()), lösung);
@@ -208,7 +210,7 @@ void Lernablauf::BearbeitungSpeichern() {
     const int fachNummer = fenster.Karteikarte().Fach;
     fenster.ModusSetzen(fachNummer, ModusLernen);
     NächsteKarteikarte(fachNummer, false);
-    fenster.SpeicherMeldungZeigen(neuesFach);
+    fenster.Statustext(Karteneingabe::SpeicherMeldung(neuesFach));
     fenster.FachknopfFarbenUndFachLabelsAktualisieren(false);
 }
 

@@ -47,9 +47,6 @@ public:
     // The answer window for the judged card; true when the user chose to edit the card.
     virtual bool AntwortAnzeigen(const KarteikartenSatz& Karte, bool Richtig,
                                  const QString& Erklärung, const QString& Lösung) = 0;
-    // The status text naming the card touched last and its box (card entry).
-    virtual void SpeicherMeldungZeigen(int Fach) = 0;
-    virtual qint16 LektionNr(const QString& Lektion) = 0;
     // Status panels 2 to 5.
     virtual void LernzeitAnzeigen(const QString& Heute, const QString& Einheit, int Richtig,
                                   int Falsch) = 0;

@@ -157,15 +157,6 @@ bool Lernsteuerung::AntwortAnzeigen(const KarteikartenSatz& Karte, bool Richtig,
     return Antwortfenster(&f).AntwortAnzeigen(Karte, Richtig, Erklärung, Lösung);
 }
 
-void Lernsteuerung::SpeicherMeldungZeigen(int) {
-    // Gap: the status text of the card entry follows here once the entry window part is built.
-}
-
-qint16 Lernsteuerung::LektionNr(const QString&) {
-    // Gap: the lesson window's LektionNr follows here once the lessons are built.
-    return 0;
-}
-
 void Lernsteuerung::LernzeitAnzeigen(const QString& Heute, const QString& Einheit, int Richtig,
                                      int Falsch) {
     f.Panel("LernzeitHeute")->setText(Heute);

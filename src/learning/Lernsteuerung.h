@@ -37,8 +37,6 @@ public:
     void ErsterBuchstabeBeschriften(const QString& Beschriftung) override;
     bool AntwortAnzeigen(const KarteikartenSatz& Karte, bool Richtig, const QString& Erklärung,
                          const QString& Lösung) override;
-    void SpeicherMeldungZeigen(int Fach) override;
-    qint16 LektionNr(const QString& Lektion) override;
     void LernzeitAnzeigen(const QString& Heute, const QString& Einheit, int Richtig,
                           int Falsch) override;
 

@@ -29,7 +29,6 @@ struct Fenster : LernFenster {
         QString info;
     };
     std::vector<Antwort> antworten;
-    int speicherFach = -1;
     QString heute, einheit;
     int richtig = 0, falsch = 0;
     Lernablauf* ablauf = nullptr;
@@ -70,13 +69,6 @@ struct Fenster : LernFenster {
                          const QString& Lösung) override {
         antworten.push_back({Karte.Nr, Richtig, Erklärung, Lösung, KarteikartenInfo(Karte)});
         return std::exchange(bearbeitenWählen, false);
-    }
-    void SpeicherMeldungZeigen(int Fach) override { speicherFach = Fach; }
-    qint16 LektionNr(const QString& Lektion) override {
-        return qint16(cDBPW()
-                          .Execute("SELECT Nr FROM Lektionen WHERE Lektion = '" + Lektion + "'")
-                          ->value(0)
-                          .toInt());
     }
     void LernzeitAnzeigen(const QString& Heute, const QString& Einheit, int R, int F) override {
         heute = Heute;
@@ -507,7 +499,9 @@ TEST_F(LernablaufTest, BearbeitenNachDerAntwortUndSpeichern) {
     EXPECT_EQ(fach(nr), 4);
     EXPECT_EQ(f.modus, ModusLernen);
     EXPECT_EQ(f.frage, "Baum");
-    EXPECT_EQ(f.speicherFach, 4);
+    EXPECT_EQ(f.status, "'Haus (das)' für Deutsch und 'it's a house' für Englisch wurden im "
+                        "Lernfach 4 gespeichert");
+    EXPECT_EQ(f.karte.LektionenNr, 100);
 
     // In direction « the mother-tongue side is the lower field.
     e().Lernrichtung = 0;
