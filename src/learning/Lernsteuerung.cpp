@@ -20,7 +20,7 @@
 Lernsteuerung::Lernsteuerung(frmPaukwerk& Fenster)
     : QObject(&Fenster), f(Fenster), ablauf(*this, Fenster.cVergleich()) {
     for (int i = 1; i <= 5; ++i) {
-        connect(f.optFach(i), &QPushButton::clicked, this, [this, i] { ablauf.FachGewählt(i); });
+        f.FachknopfAnschließen(i, [this, i] { ablauf.FachGewählt(i); });
         f.BefehlAnschließen(QString("mnuFach(%1)").arg(i), [this, i] { f.optFach(i)->click(); });
     }
     f.BefehlAnschließen("mnuFach1Auffüllen", [this] { ablauf.Fach1Auffüllen(); });
