@@ -161,8 +161,12 @@ bool frmAntwort::AntwortAnzeigen(const KarteikartenSatz& Karte, bool Richtig,
     picRichtig->setVisible(Richtig);
     picFalsch->setVisible(!Richtig);
     textfarbe = Richtig ? e.SchriftFarbeRichtig : e.SchriftFarbeFalsch;
-    for (QLabel* l : {lblOben, lblLösungszeile, lblStatus, lblBearbeiten, lblWeiter})
-        textfarbeSetzen(l, textfarbe);
+    // The rectangles around the links take the text colour, so that they show on any
+    // background.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{lblOben, lblLösungszeile, lblStatus, lblBearbeiten,
+                                         lblWeiter, shpBearbeiten, shpWeiter})
+        textfarbeSetzen(w, textfarbe);
 
     if (anzeigeSekunden != 0) {
         tmrAntwort->start();

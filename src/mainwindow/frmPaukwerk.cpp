@@ -164,6 +164,10 @@ QWidget* frmPaukwerk::FachrahmenAufbauen() {
         auto* label = new QLabel("Fachgröße");
         label->setObjectName(arrayName("lblFachgröße", i));
         label->setAlignment(Qt::AlignCenter);
+        // Small enough for "120/125 (154)" under a button.
+        QFont klein = label->font();
+        klein.setPointSizeF(7.5);
+        label->setFont(klein);
         label->setToolTip(i == 0 ? "Karteikarten in den ausgewählten Lern-Lektionen (Alle "
                                    "Lektionen)"
                                  : "Karteikarten in den ausgewählten Lern-Lektionen/Fachgröße "
@@ -293,10 +297,12 @@ StatusPanel* frmPaukwerk::Panel(const QString& Schlüssel) const {
 
 void frmPaukwerk::setFachknopfFarbe(int Index, quint32 Farbe) {
     fachknopfFarbe.at(Index) = Farbe;
-    QPushButton* knopf = m_optFach.at(Index);
-    QPalette p = knopf->palette();
-    p.setColor(QPalette::Button, farbe(Farbe));
-    p.setColor(QPalette::ButtonText, Qt::black);
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(110, 110, 110));
-    knopf->setPalette(p);
+    // A style sheet shows the colour as it is; a style's gradient would lighten red and dark
+    // green until they no longer read as the colours the user knows.
+    m_optFach.at(Index)->setStyleSheet(
+        QString("QPushButton { background-color: %1; color: black; border: 1px solid #505050; "
+                "border-radius: 3px; }"
+                "QPushButton:checked { border: 3px solid black; }"
+                "QPushButton:disabled { color: #6e6e6e; }")
+            .arg(farbe(Farbe).name()));
 }
