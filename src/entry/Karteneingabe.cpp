@@ -38,6 +38,43 @@ QString ohneEndLeerzeichen(QString Text) {
 
 } // namespace
 
+void EingabeLektionErstmalsKlären() {
+    KarteiEinstellungen& e = Einstellungen::Aktuell();
+    if (e.StandardEingabeLektion != -1)
+        return;
+    e.StandardEingabeLektion = 0;
+    if (cDBPW().SelectCount("Karteikarten", "LektionenNr > 100") != 0)
+        return;
+    const QString frage =
+        "Sollen die eingegebenen Karteikarten in Lektionen getrennt werden?\rEs besteht auch "
+        "später noch die Möglichkeit die schon eingegebenen Karteikarten in Lektionen zu "
+        "trennen.\r\rJetzt in Lektionen Eingeben?";
+    if (Dialoge::dienst().Meldung(frage, Dialoge::Knöpfe::JaNein, Dialoge::Symbol::Ausruf,
+                                  "Paukwerk", 107) == Dialoge::Antwort::Nein) {
+        e.StandardEingabeLektion = 100;
+        e.Schreiben(KarteiName(), "Standard Eingabe-Lektion");
+    }
+}
+
+void EingabeHinweisZeigen() {
+    KarteiEinstellungen& e = Einstellungen::Aktuell();
+    if (!e.HinweiseBeimEingeben)
+        return;
+    const QString hinweis =
+        "Beim Beschriften (Eingeben) von Karteikarten können auch mehrere Lösungswörter oder "
+        "Alternativen eingegeben werden. Um die Lösungswörter von einander zu trennen muss "
+        "dazwischen ein Semikolon stehen, damit sie später wieder als Einzellösungen erkannt "
+        "werden.\r\rZusätzlich können beliebig viele Erklärungen in (runden) und/oder [eckigen] "
+        "Klammern mitgespeichert werden.\rEine Erklärung in Klammern zwischen zwei "
+        "Lösungswörtern trennt diese genauso wie ein Semikolon.\r\rDiese Meldung beim nächsten "
+        "mal wieder anzeigen?";
+    if (Dialoge::dienst().Meldung(hinweis, Dialoge::Knöpfe::JaNein, Dialoge::Symbol::Information,
+                                  "Paukwerk", 102) == Dialoge::Antwort::Nein) {
+        e.HinweiseBeimEingeben = false;
+        e.Schreiben(KarteiName(), "Hinweise beim Eingeben");
+    }
+}
+
 int UngültigeSeite(clsVergleichen& Vergleich, const QString& Oben, const QString& Unten) {
     Vergleich.setVergleichsModus(clsVergleichen::ModusSyntax);
     if (!Vergleich.Los(Oben, Platzhalter))

@@ -12,6 +12,14 @@ class clsVergleichen;
 // and fill their text boxes.
 namespace Karteneingabe {
 
+// Before the input lesson of a card file is decided for the first time ("Standard
+// Eingabe-Lektion" -1): a file without cards in user lessons asks once whether to enter in
+// lessons; No makes the default lesson the input lesson for good. Afterwards the setting of
+// Einstellungen::Aktuell() is 0 (ask for the lesson) or 100.
+void EingabeLektionErstmalsKlären();
+// The entry hint, unless the user switched it off; No switches it off for good.
+void EingabeHinweisZeigen();
+
 // The index (0 upper, 1 lower) of the first side that does not split into solution words, -1
 // when both do. The comparison raises its Fehler with the reason, for its owner to show.
 int UngültigeSeite(clsVergleichen& Vergleich, const QString& Oben, const QString& Unten);

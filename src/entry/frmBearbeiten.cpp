@@ -1,7 +1,9 @@
 #include "entry/frmBearbeiten.h"
 
+#include "common/basAllgemeinGui.h"
 #include "entry/Karteneingabe.h"
 #include "entry/frmLektion.h"
+#include "mainwindow/frmPaukwerk.h"
 #include "settings/Einstellungen.h"
 
 #include <QGuiApplication>
@@ -104,6 +106,9 @@ frmBearbeiten::frmBearbeiten(clsVergleichen& Vergleich, QWidget* parent)
 void frmBearbeiten::ShowDialog(QWidget* Form, qint32 Nr, const QString& Mutterwort,
                                const QString& Fremdwort, const QString& Lektion) {
     setParent(Form, windowFlags());
+    // Card text in the font of the main window's question box.
+    if (const frmPaukwerk* haupt = frmPaukwerk::Hauptfenster())
+        SchriftSetzen(haupt->rtbTextbox(0)->font().family(), this);
     if (!offen)
         Platzieren();
     offen = true;

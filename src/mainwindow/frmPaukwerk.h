@@ -103,6 +103,13 @@ public:
     bool FachknopfBlinkt(int Index) const { return fachknopfBlinkt.at(Index); }
     void setFachknopfBlinkt(int Index, bool Blinkt) { fachknopfBlinkt.at(Index) = Blinkt; }
 
+    // Entering new cards (src/entry/frmPaukwerkEingeben.cpp).
+    // Stores the pair typed into the text fields as a new card in the input box; true when it
+    // was stored.
+    bool KarteikarteSpeichern();
+    // Status panel 1 names the card touched last and Fach, the box it lies in now.
+    void SpeicherMeldungZeigen(int Fach);
+
     // Connects a menu command whose work another part of the program does. Until then the
     // command stays disabled; from then on it is enabled whenever its mode allows.
     void BefehlAnschließen(const QString& Name, std::function<void()> Ausführen);
@@ -153,6 +160,11 @@ private:
     // Lessons (frmPaukwerkLektionen.cpp).
     void LektionenVerbinden();
     void LernLektionenAuswählen();
+
+    // Entering new cards (src/entry/frmPaukwerkEingeben.cpp).
+    void EingabeVerbinden();
+    void EingebenStarten();
+    void LetzteEingabeZurückholen();
 
     // Card files (src/files).
     void ZuletztGeöffnetAnzeigen();

@@ -125,6 +125,7 @@ void frmPaukwerk::BefehleVerbinden() {
     for (int i = 1; i <= 8; ++i)
         connect(Menübefehl(QString("mnuDateien(%1)").arg(i)), &QAction::triggered, this,
                 [this, i] { ZuletztGeöffnetÖffnen(i); });
+    EingabeVerbinden();
 }
 
 QAction* frmPaukwerk::Menübefehl(const QString& Name) const {

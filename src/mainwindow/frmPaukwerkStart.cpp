@@ -102,7 +102,9 @@ void frmPaukwerk::HilfeZumModus() {
 void frmPaukwerk::cmdEnterKlick() {
     switch (modus) {
     case ModusEingeben:
-        // Gap: saving an entry comes with the entry.
+        if (KarteikarteSpeichern())
+            SpeicherMeldungZeigen(0);
+        FachknopfFarbenUndFachLabelsAktualisieren(false);
         break;
     case ModusLernen:
         m_lernen->Ablauf().AntwortBeurteilen();
