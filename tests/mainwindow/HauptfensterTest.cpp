@@ -383,9 +383,8 @@ TEST_F(Hauptfenster, NichtGebauteBefehleBleibenGesperrt) {
     for (const char* befehl : {"mnuImportieren", "mnuBackup", "mnuSendenAnDiskette", "mnuStatistik",
                                "mnuOptionen(1)", "mnuAuflisten", "mnuSuchen"})
         EXPECT_FALSE(aktion(f, befehl)->isEnabled()) << befehl;
-    // Box buttons whose work is not connected yet cannot be pressed; learning is.
-    EXPECT_FALSE(f->optFach(0)->isEnabled());
-    for (int i = 1; i <= 5; ++i)
+    // Entering and learning are connected: every box button can be pressed.
+    for (int i = 0; i <= 5; ++i)
         EXPECT_TRUE(f->optFach(i)->isEnabled()) << i;
     for (const char* befehl : {"mnuNeu", "mnuÖffnen", "mnuLernrichtung", "mnuDurchzählen",
                                "mnuBeenden", "mnuHilfeThemen"})
