@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace {
 
@@ -41,8 +42,7 @@ QSize frmBearbeiten::MindestGröße() {
     return {(5700 + TwipsProPixel - 1) / TwipsProPixel, (2500 + TwipsProPixel - 1) / TwipsProPixel};
 }
 
-frmBearbeiten::frmBearbeiten(clsVergleichen& Vergleich, QWidget* parent)
-    : QDialog(parent), vergleich(Vergleich) {
+frmBearbeiten::frmBearbeiten(clsVergleichen& Vergleich) : vergleich(Vergleich) {
     setObjectName(Fenstername);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -105,7 +105,13 @@ frmBearbeiten::frmBearbeiten(clsVergleichen& Vergleich, QWidget* parent)
 
 void frmBearbeiten::ShowDialog(QWidget* Form, qint32 Nr, const QString& Mutterwort,
                                const QString& Fremdwort, const QString& Lektion) {
-    setParent(Form, windowFlags());
+    if (Form != besitzer) {
+        if (besitzer)
+            disconnect(besitzer, nullptr, this, nullptr);
+        besitzer = Form;
+        if (Form)
+            connect(Form, &QObject::destroyed, this, &QObject::deleteLater);
+    }
     // Card text in the font of the main window's question box.
     if (const frmPaukwerk* haupt = frmPaukwerk::Hauptfenster())
         SchriftSetzen(haupt->rtbTextbox(0)->font().family(), this);
@@ -119,6 +125,8 @@ void frmBearbeiten::ShowDialog(QWidget* Form, qint32 Nr, const QString& Mutterwo
     m_rtbBearbeiten[1]->setPlainText(Fremdwort);
     setWindowTitle(titel(Lektion));
     show();
+    if (Form && Form->window()->windowHandle())
+        windowHandle()->setTransientParent(Form->window()->windowHandle());
     raise();
     activateWindow();
     m_rtbBearbeiten[0]->setFocus();

@@ -14,14 +14,18 @@ class clsVergleichen;
 // another lesson. It writes nothing itself: its owner receives the result through Karteikarte
 // and stores it, disables itself while the dialog is open and enables itself on FormUnload.
 // The dialog can be shown again after it closed; each ShowDialog starts afresh.
+//
+// It is a window of its own that stays above its owner, not a child widget of it: a child
+// would be disabled together with its owner. The owner keeps the instance, or leaves it to go
+// with the window it was shown over.
 class frmBearbeiten : public QDialog {
     Q_OBJECT
 public:
-    // Vergleich is the main window's comparison, whose Fehler its owner shows.
-    explicit frmBearbeiten(clsVergleichen& Vergleich, QWidget* parent = nullptr);
+    // Vergleich is the main window's comparison, whose Fehler the main window shows.
+    explicit frmBearbeiten(clsVergleichen& Vergleich);
 
     // Mutterwort goes into the upper box, Fremdwort into the lower; Nr is handed back
-    // unchanged. Shown modeless, owned by Form.
+    // unchanged. Shown modeless above Form.
     void ShowDialog(QWidget* Form, qint32 Nr, const QString& Mutterwort, const QString& Fremdwort,
                     const QString& Lektion);
 
@@ -68,6 +72,7 @@ private:
     QString lektionBeimÖffnen;
     QString gewählteLektion;
     bool offen = false;
+    QWidget* besitzer = nullptr;
 
     std::array<QTextEdit*, 2> m_rtbBearbeiten{};
     QPushButton* m_cmdPWZeichentabelle = nullptr;

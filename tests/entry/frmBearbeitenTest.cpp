@@ -1,7 +1,7 @@
 // The card edit dialog on a real window, with a small owner that records its events.
+#include "entry/frmBearbeiten.h"
 #include "cardfile/clsDatenbank.h"
 #include "compare/clsVergleichen.h"
-#include "entry/frmBearbeiten.h"
 #include "entry/frmLektion.h"
 #include "settings/Einstellungen.h"
 #include "support/ScriptedDialoge.h"
@@ -10,10 +10,12 @@
 #include <QLabel>
 #include <QLayout>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -36,6 +38,7 @@ protected:
 
     void öffnen(const QString& Mutter = "Haus", const QString& Fremd = "house",
                 const QString& Lektion = "Verben") {
+        besitzer.show();
         dlg.ShowDialog(&besitzer, 7, Mutter, Fremd, Lektion);
         ASSERT_TRUE(dlg.isVisible());
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
@@ -55,7 +58,7 @@ TEST_F(frmBearbeitenTest, SteuerelementeUndTitel) {
     EXPECT_EQ(box(0)->toPlainText(), "Haus");
     EXPECT_EQ(box(1)->toPlainText(), "house");
     EXPECT_EQ(dlg.focusWidget(), box(0));
-    EXPECT_EQ(dlg.parentWidget(), &besitzer);
+    EXPECT_EQ(dlg.windowHandle()->transientParent(), besitzer.windowHandle());
     for (const char* name : {"rtbBearbeiten(0)", "rtbBearbeiten(1)", "cmdPWZeichentabelle",
                              "cmdLektion", "cmdAbbrechen", "cmdOK", "sbrStatus"})
         EXPECT_TRUE(dlg.findChild<QWidget*>(name)) << name;
@@ -68,8 +71,11 @@ TEST_F(frmBearbeitenTest, SteuerelementeUndTitel) {
 }
 
 // OK without a lesson choice hands back the lesson at opening, trimmed texts, then closes.
+// The owner disables itself meanwhile; the dialog stays usable.
 TEST_F(frmBearbeitenTest, OKGibtDieKarteZurueck) {
     öffnen("  Haus (das) ", "house  ", "O'Neill");
+    besitzer.setEnabled(false);
+    EXPECT_TRUE(dlg.isEnabled());
     QTest::mouseClick(dlg.cmdOK(), Qt::LeftButton);
     EXPECT_EQ(ereignisse,
               (QStringList{"Karteikarte 7 [Haus (das)] [house] [O'Neill]", "FormUnload"}));
@@ -228,6 +234,16 @@ TEST_F(frmBearbeitenTest, PlatzUndGroesseBleiben) {
     EXPECT_EQ(neu.size(), QSize(500, 300));
     neu.reject();
     ereignisse.clear();
+}
+
+TEST_F(frmBearbeitenTest, GehtMitDemFensterDasEsZeigt) {
+    auto* fenster = new QWidget;
+    fenster->show();
+    QPointer<frmBearbeiten> dialog = new frmBearbeiten(vergleich);
+    dialog->ShowDialog(fenster, 1, "a", "b", "c");
+    delete fenster;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull());
 }
 
 // Hand-edited values: unreadable ones give the defaults, too small a size the smallest one.
