@@ -2,6 +2,7 @@
 #include "entry/Karteneingabe.h"
 #include "cardfile/clsDatenbank.h"
 #include "compare/clsVergleichen.h"
+#include "settings/Einstellungen.h"
 #include "settings/KarteiEinstellungen.h"
 #include "support/ScriptedDialoge.h"
 #include "support/TestUmgebung.h"
@@ -251,6 +252,27 @@ TEST_F(SpeichernTest, SpeicherMeldungNenntDieZuletztBeruehrteKarte) {
     Einstellungen::Aktuell().Themengebiet = true;
     EXPECT_EQ(SpeicherMeldung(3),
               "'Haus' für die Frage und 'house' für die Antwort wurden im Lernfach 3 gespeichert");
+}
+
+} // namespace
+
+namespace {
+
+// With cards in user lessons already, the lessons are in use: no question, the lesson
+// dialog follows, and nothing is written before its OK.
+TEST_F(SpeichernTest, KeineLektionsfrageWennLektionenBenutztWerden) {
+    Einstellungen::Aktuell() = KarteiEinstellungen();
+    ASSERT_EQ(Einstellungen::Aktuell().StandardEingabeLektion, -1);
+    cDBPW().Execute("INSERT INTO Lektionen (Lektion) VALUES ('Verben')");
+    karte("laufen", "to run", 101);
+    EingabeLektionErstmalsKlären();
+    EXPECT_TRUE(d.aufrufe().empty());
+    EXPECT_EQ(Einstellungen::Aktuell().StandardEingabeLektion, 0);
+    EXPECT_EQ(Einstellungen::Lesen("Englisch", "Standard Eingabe-Lektion", "nicht gesetzt"),
+              "nicht gesetzt");
+    // Decided (0 or a lesson), it is never asked again.
+    EingabeLektionErstmalsKlären();
+    EXPECT_TRUE(d.aufrufe().empty());
 }
 
 } // namespace
