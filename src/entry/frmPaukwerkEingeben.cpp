@@ -8,7 +8,6 @@
 #include "mainwindow/StatusPanel.h"
 #include "settings/KarteiEinstellungen.h"
 
-#include <QAction>
 #include <QPushButton>
 #include <QTextEdit>
 
