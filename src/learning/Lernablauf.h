@@ -88,11 +88,7 @@ public:
     // Recount for the current direction; the window applies the figures.
     Fachstand::Neuzählung Zählen(bool Statistik) const;
 
-    // The expected answer of the card shown (the lower field's hidden text).
-    const QString& Lösung() const { return lösung; }
     const Lernzeit& Zeit() const { return LernzeitWerte; }
-    qint16 NeuesFach() const { return neuesFach; }
-    qint32 Bedenkzeit() const { return BedenkzeitTakte; }
 
 private:
     LernFenster& fenster;

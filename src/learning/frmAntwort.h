@@ -25,9 +25,6 @@ public:
     bool AntwortAnzeigen(const KarteikartenSatz& Karte, const clsVergleichen& Vergleich,
                          const QString& Lösung);
 
-    // Seconds left until the window closes by itself; 0 when there is no countdown.
-    int AnzeigeSekunden() const { return anzeigeSekunden; }
-
 protected:
     void keyPressEvent(QKeyEvent* Taste) override;
     bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
