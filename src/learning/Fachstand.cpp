@@ -92,7 +92,12 @@ QString EingabefachLabel(const Neuzählung& N) {
 }
 
 bool AuffüllBildZeigen(const Neuzählung& N, const KarteiEinstellungen& E) {
-    return !(N.Eingabefach < E.Fachgröße[1] || N.Fach1 > 0);
+    return N.Fach1 == 0 && N.Eingabefach >= Auffüllmenge(E);
+}
+
+int Auffüllmenge(const KarteiEinstellungen& E) {
+    // A hand-edited size of 0 would offer to refill with nothing.
+    return std::max(E.Fachgröße[1], 1);
 }
 
 QString StatistikText(const Neuzählung& N, const QString& KarteiName) {

@@ -57,6 +57,8 @@ Fachknopf Knopf(const Fachzahlen& Z, int Fach, const KarteiEinstellungen& E);
 QString EingabefachLabel(const Neuzählung& N);
 // Box 1 empty and at least a full box-1 load waiting in the input box.
 bool AuffüllBildZeigen(const Neuzählung& N, const KarteiEinstellungen& E);
+// The cards an empty box 1 is refilled with: its size, at least one.
+int Auffüllmenge(const KarteiEinstellungen& E);
 QString StatistikText(const Neuzählung& N, const QString& KarteiName);
 // One blink step: green becomes dark green, every other colour green.
 quint32 BlinkFarbe(quint32 Farbe);

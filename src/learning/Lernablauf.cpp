@@ -87,10 +87,11 @@ bool Lernablauf::FachPrüfen(int Fach) {
     } else if (gezählt) {
         fenster.Statustext(Fachstand::FachLeerStatus(FachName(Fach)));
         const qint32 wartend = db.SelectCount(abfrage, "Fach = 0");
-        if (Fach == 1 && wartend >= e.Fachgröße[1] &&
-            meldung(Fachstand::AuffüllAngebot(e.Fachgröße[1]), Knöpfe::JaNein, Symbol::Ausruf,
+        const int menge = Fachstand::Auffüllmenge(e);
+        if (Fach == 1 && wartend >= menge &&
+            meldung(Fachstand::AuffüllAngebot(menge), Knöpfe::JaNein, Symbol::Ausruf,
                     HilfeAuffüllen) == Antwort::Ja) {
-            Fach1AuffüllenMit(e.Fachgröße[1]);
+            Fach1AuffüllenMit(menge);
             return true;
         }
         if (e.MeldungenFüllgrade)

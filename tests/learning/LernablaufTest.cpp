@@ -161,6 +161,33 @@ TEST_F(LernablaufTest, LeeresFach1WirdAngebotenAufzufüllen) {
     EXPECT_EQ(f.frage, "w0");
 }
 
+TEST_F(LernablaufTest, HandEditierteFachgrößenTeilenNichtDurchNull) {
+    for (int i = 0; i < 3; ++i)
+        karte("w", "w", 2);
+    neuZählen();
+    e().Fachgröße[2] = 0; // every box is full enough
+    ablauf.FachGewählt(2);
+    EXPECT_EQ(f.modus, ModusLernen);
+    f.modus = ModusStopp;
+    e().Fachgröße[2] = 32767;
+    d.nein();
+    ablauf.FachGewählt(2);
+    EXPECT_EQ(d.texte().last(), FüllgradFrage("Lernfach 2", 3, 1));
+
+    // An empty box 1 of size 0 offers no refill with nothing, and shows no refill picture.
+    e().Fachgröße[1] = 0;
+    EXPECT_FALSE(AuffüllBildZeigen(ablauf.Zählen(false), e()));
+    d.ok();
+    ablauf.FachGewählt(1);
+    EXPECT_EQ(d.texte().last(), FachLeerMeldung("Lernfach 1"));
+    karte("e", "e", 0);
+    EXPECT_TRUE(AuffüllBildZeigen(ablauf.Zählen(false), e()));
+    d.ja();
+    ablauf.FachGewählt(1);
+    EXPECT_EQ(d.texte().last(), AuffüllAngebot(1));
+    EXPECT_EQ(f.frage, "e");
+}
+
 TEST_F(LernablaufTest, LeeresFachOhneMeldungenNurImStatustext) {
     e().MeldungenFüllgrade = false;
     ablauf.FachGewählt(2);
