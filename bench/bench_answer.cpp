@@ -2,7 +2,7 @@
 // through the learning query), draw the next card of the box (count and TOP 1), and recount the
 // box buttons (25 counts). Through the learning engine's statements on clsDatenbank, and the same
 // work as prepared statements on raw SQLite.
-#include "Kartengenerator.h"
+#include "BenchKartei.h"
 #include "cardfile/Datum.h"
 #include "cardfile/clsDatenbank.h"
 #include "learning/Fachstand.h"
@@ -10,29 +10,18 @@
 #include "settings/KarteiEinstellungen.h"
 
 #include <QFile>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <map>
 #include <sqlite3.h>
 
 namespace {
 
-const QDateTime jetzt(QDate(2026, 12, 16), QTime(10, 0));
+const QDateTime& jetzt = BenchKartei::jetzt;
 
 // A fresh copy per run, since the cycle writes.
 QString kartei(int anzahl) {
-    static QTemporaryDir ordner;
-    static std::map<int, QString> vorlagen;
-    auto& vorlage = vorlagen[anzahl];
-    if (vorlage.isEmpty()) {
-        vorlage = ordner.path() + QString("/vorlage%1.PW").arg(anzahl);
-        QString fehler;
-        if (!Kartengenerator::erzeugen(vorlage, anzahl, jetzt, &fehler))
-            qFatal("%s", qPrintable(fehler));
-    }
-    const QString kopie = ordner.path() + QString("/lauf%1.PW").arg(anzahl);
+    const QString kopie = BenchKartei::ordner().path() + QString("/lauf%1.PW").arg(anzahl);
     QFile::remove(kopie);
-    QFile::copy(vorlage, kopie);
+    QFile::copy(BenchKartei::erzeugt(anzahl), kopie);
     return kopie;
 }
 

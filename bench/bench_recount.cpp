@@ -1,30 +1,18 @@
 // The 25 counts of a box-button recount on generated card files, through clsDatenbank (Jet
 // dialect, saved queries) and as hand-written prepared statements on raw SQLite.
-#include "Kartengenerator.h"
+#include "BenchKartei.h"
 #include "cardfile/Datum.h"
 #include "cardfile/clsDatenbank.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <map>
 #include <sqlite3.h>
 
 namespace {
 
-const QDateTime jetzt(QDate(2026, 12, 16), QTime(10, 0));
+const QDateTime& jetzt = BenchKartei::jetzt;
 
 QString kartei(int anzahl) {
-    static QTemporaryDir ordner;
-    static std::map<int, QString> dateien;
-    auto& datei = dateien[anzahl];
-    if (datei.isEmpty()) {
-        datei = ordner.path() + QString("/bench%1.PW").arg(anzahl);
-        QString fehler;
-        if (!Kartengenerator::erzeugen(datei, anzahl, jetzt, &fehler))
-            qFatal("%s", qPrintable(fehler));
-    }
-    return datei;
+    return BenchKartei::erzeugt(anzahl);
 }
 
 void Neuzählung_clsDatenbank(benchmark::State& state) {
