@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QTemporaryDir>
 #include <map>
+#include <sqlite3.h>
 
 namespace BenchKartei {
 
@@ -28,6 +29,17 @@ inline QString erzeugt(int Anzahl) {
             qFatal("%s", qPrintable(fehler));
     }
     return datei;
+}
+
+// Binds the values to a counting statement, runs it and makes it ready for the next run.
+inline qint64 zählen(sqlite3_stmt* Anweisung, std::initializer_list<double> Werte) {
+    int i = 1;
+    for (double w : Werte)
+        sqlite3_bind_double(Anweisung, i++, w);
+    sqlite3_step(Anweisung);
+    const qint64 n = sqlite3_column_int64(Anweisung, 0);
+    sqlite3_reset(Anweisung);
+    return n;
 }
 
 } // namespace BenchKartei

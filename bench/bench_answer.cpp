@@ -53,15 +53,7 @@ struct Anweisung {
             qFatal("%s", sqlite3_errmsg(db));
     }
     ~Anweisung() { sqlite3_finalize(s); }
-    qint64 zahl(std::initializer_list<double> werte) {
-        int i = 1;
-        for (double w : werte)
-            sqlite3_bind_double(s, i++, w);
-        sqlite3_step(s);
-        const qint64 n = sqlite3_column_int64(s, 0);
-        sqlite3_reset(s);
-        return n;
-    }
+    qint64 zahl(std::initializer_list<double> werte) { return BenchKartei::zählen(s, werte); }
 };
 
 void Antwortzyklus_SQLite(benchmark::State& state) {

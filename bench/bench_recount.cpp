@@ -40,15 +40,7 @@ void Neuzählung_clsDatenbank(benchmark::State& state) {
     }
 }
 
-qint64 zählen(sqlite3_stmt* s, std::initializer_list<double> werte) {
-    int i = 1;
-    for (double w : werte)
-        sqlite3_bind_double(s, i++, w);
-    sqlite3_step(s);
-    const qint64 n = sqlite3_column_int64(s, 0);
-    sqlite3_reset(s);
-    return n;
-}
+using BenchKartei::zählen;
 
 void Neuzählung_SQLite(benchmark::State& state) {
     sqlite3* db = nullptr;

@@ -11,17 +11,8 @@ using namespace Karteneingabe;
 
 namespace {
 
-class KarteneingabeTest : public TestUmgebung {
+class KarteneingabeTest : public OffeneKarteiTest {
 protected:
-    void SetUp() override {
-        TestUmgebung::SetUp();
-        ASSERT_TRUE(cDBPW().DBOpen(neueKartei(), true));
-    }
-    void TearDown() override {
-        cDBPWFreigeben();
-        TestUmgebung::TearDown();
-    }
-
     void karte(const QString& Mutter, const QString& Fremd, int Lektion = 100) {
         ASSERT_TRUE(cDBPW().Execute(EinfügenSql(Mutter, Fremd, Lektion)));
     }

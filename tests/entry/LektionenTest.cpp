@@ -7,16 +7,8 @@
 
 namespace {
 
-class LektionenTest : public TestUmgebung {
+class LektionenTest : public OffeneKarteiTest {
 protected:
-    void SetUp() override {
-        TestUmgebung::SetUp();
-        ASSERT_TRUE(cDBPW().DBOpen(neueKartei(), true));
-    }
-    void TearDown() override {
-        cDBPWFreigeben();
-        TestUmgebung::TearDown();
-    }
     // Five lessons: the default lesson 100 and 101..104.
     void fünfLektionen() {
         for (const char* name : {"Eins", "Zwei", "Drei", "Vier"})

@@ -17,19 +17,13 @@
 
 namespace {
 
-class frmLektionTest : public TestUmgebung {
+class frmLektionTest : public OffeneKarteiTest {
 protected:
     void SetUp() override {
-        TestUmgebung::SetUp();
-        ASSERT_TRUE(cDBPW().DBOpen(neueKartei(), true));
+        OffeneKarteiTest::SetUp();
         for (const char* name : {"Eins", "Zwei", "Drei", "Vier"})
             LektionErstellen(name);
         besitzer.show();
-    }
-    void TearDown() override {
-        cDBPWFreigeben();
-        Einstellungen::Aktuell() = KarteiEinstellungen();
-        TestUmgebung::TearDown();
     }
 
     template <typename T = QWidget> T* control(const char* Name) {

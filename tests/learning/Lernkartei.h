@@ -14,18 +14,8 @@ inline void PrintTo(const QString& Text, std::ostream* Aus) {
     *Aus << '"' << Text.toStdString() << '"';
 }
 
-class Lernkartei : public TestUmgebung {
+class Lernkartei : public OffeneKarteiTest {
 protected:
-    void SetUp() override {
-        TestUmgebung::SetUp();
-        ASSERT_TRUE(cDBPW().DBOpen(neueKartei(), true));
-        Einstellungen::Aktuell() = KarteiEinstellungen();
-    }
-    void TearDown() override {
-        cDBPWFreigeben();
-        TestUmgebung::TearDown();
-    }
-
     // A card in box Fach» (and Fach«), entered and last learned at the given moments (default:
     // the first of the month, long rested).
     qint32 karte(QString mutter, QString fremd, int fach = 1, QDateTime gelernt = {},

@@ -1,6 +1,8 @@
 #include "TestUmgebung.h"
 
+#include "cardfile/clsDatenbank.h"
 #include "common/Pfade.h"
+#include "settings/KarteiEinstellungen.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,4 +39,16 @@ QString TestUmgebung::datei(const QString& Name, const QByteArray& Inhalt) {
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(Inhalt);
     return f.fileName();
+}
+
+void OffeneKarteiTest::SetUp() {
+    TestUmgebung::SetUp();
+    Einstellungen::Aktuell() = KarteiEinstellungen();
+    ASSERT_TRUE(cDBPW().DBOpen(neueKartei(), true));
+}
+
+void OffeneKarteiTest::TearDown() {
+    cDBPWFreigeben();
+    Einstellungen::Aktuell() = KarteiEinstellungen();
+    TestUmgebung::TearDown();
 }

@@ -23,5 +23,13 @@ protected:
     Uhr::FesteUhr uhr{QDateTime(QDate(2026, 12, 16), QTime(10, 0))};
 };
 
+// A test environment whose program-wide connection cDBPW has a new card file open, with the
+// per-file settings at their defaults.
+class OffeneKarteiTest : public TestUmgebung {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
 // Standard moment of the tests.
 QDateTime testMoment();
