@@ -5,10 +5,12 @@
 #include "common/Dialoge.h"
 #include "common/Pfade.h"
 #include "common/basAllgemein.h"
+#include "files/Backup.h"
 #include "files/DateiListe.h"
 #include "learning/Lernsteuerung.h"
 #include "peripheral/Programm.h"
 #include "settings/Einstellungen.h"
+#include "settings/KarteiEinstellungen.h"
 
 #include <QAction>
 #include <QDir>
@@ -72,7 +74,8 @@ void frmPaukwerk::DateiÖffnen(const QString& Pfad) {
     DateiListe::Schreiben(DateiListe::NachÖffnen(DateiListe::Lesen(), Pfad));
     ZuletztGeöffnetAnzeigen();
     RegistryEinlesen();
-    // Gap: the automatic backup is written here once the backup is built.
+    if (Einstellungen::Aktuell().AutomatischesBackup)
+        Menübefehl("mnuBackup")->setChecked(BackupSchreiben(false));
     // Loads today's learning time of the new file.
     m_lernen->Ablauf().LerneinheitenzählerZurücksetzen();
 }

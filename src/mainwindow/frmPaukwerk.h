@@ -56,6 +56,9 @@ public:
 
     // Makes the file the current card file (src/files).
     void DateiÖffnen(const QString& Pfad);
+    // The options dialog's "PW-Datei zurücksetzten...": asks, keeps a copy and resets the open
+    // card file to never learned; true when it was reset (src/files/frmPaukwerkBackup.cpp).
+    bool PWDateiZurücksetzen();
     // The card being learned or edited.
     KarteikartenSatz& Karteikarte() { return karteikarte; }
 
@@ -172,6 +175,7 @@ private:
     void mnuÖffnenKlick();
     void mnuNeuKlick();
     QString DialogOrdner() const;
+    void BackupUndSendenVerbinden();
 
     clsVergleichen* m_cVergleich = nullptr;
     frmLektion* m_fLektion = nullptr;

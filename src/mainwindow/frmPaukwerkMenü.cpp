@@ -126,6 +126,7 @@ void frmPaukwerk::BefehleVerbinden() {
         connect(Menübefehl(QString("mnuDateien(%1)").arg(i)), &QAction::triggered, this,
                 [this, i] { ZuletztGeöffnetÖffnen(i); });
     EingabeVerbinden();
+    BackupUndSendenVerbinden();
 }
 
 QAction* frmPaukwerk::Menübefehl(const QString& Name) const {

@@ -1,0 +1,194 @@
+#include "files/Backup.h"
+
+#include "cardfile/Verbindung.h"
+#include "cardfile/clsDatenbank.h"
+#include "common/Dialoge.h"
+#include "common/Sanduhr.h"
+#include "common/basAllgemein.h"
+
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <sqlite3.h>
+
+using namespace Dialoge;
+
+namespace {
+
+// The engine's text for a failed copy step; busy and locked are not stored on the connection.
+QString kopierfehler(int Ergebnis, const Verbindung& Kopie) {
+    if (Ergebnis == SQLITE_BUSY || Ergebnis == SQLITE_LOCKED)
+        return "Die Kartei ist von einem anderen Programm gesperrt.";
+    return Kopie.fehlertext();
+}
+
+// Copies every page of Quelle into Kopie and checks the result.
+bool seitenKopieren(Verbindung& Quelle, Verbindung& Kopie, QString* Fehler) {
+    sqlite3_backup* kopierer = sqlite3_backup_init(Kopie.handle(), "main", Quelle.handle(), "main");
+    if (!kopierer) {
+        *Fehler = Kopie.fehlertext();
+        return false;
+    }
+    const int schritt = sqlite3_backup_step(kopierer, -1);
+    const int ende = sqlite3_backup_finish(kopierer);
+    if (schritt != SQLITE_DONE || ende != SQLITE_OK) {
+        *Fehler = kopierfehler(ende != SQLITE_OK ? ende : schritt, Kopie);
+        return false;
+    }
+    Verbindung::Ergebnis prüfung;
+    if (!Kopie.abfragen("PRAGMA quick_check", &prüfung, Fehler))
+        return false;
+    const QString befund =
+        prüfung.zeilen.empty() ? QString() : prüfung.zeilen.front().front().toString();
+    if (befund != "ok") {
+        *Fehler = "Die Kopie ist fehlerhaft: " + befund;
+        return false;
+    }
+    return true;
+}
+
+bool ordnerBeschreibbar(const QFileInfo& Ordner, QString* Fehler) {
+    if (!Ordner.isDir()) {
+        *Fehler = "Der Ordner\r" + Ordner.filePath() + "\rist nicht vorhanden.";
+        return false;
+    }
+    // A folder the user marked read-only counts as such even for a user who could write it.
+    if (!Ordner.isWritable() || !Ordner.permissions().testFlag(QFile::WriteOwner)) {
+        *Fehler = "Der Ordner\r" + Ordner.filePath() + "\rist schreibgeschützt.";
+        return false;
+    }
+    return true;
+}
+
+QString achtungTitel() {
+    const QString achtung = "Achtung!";
+    const QString abstand(14, ' ');
+    return achtung + abstand + achtung + abstand + achtung + abstand + achtung + "   ";
+}
+
+QString resetFrage(const QString& Name) {
+    return "Diese Anweisung versetzt die PW-Datei in einen ungelernten Zustand!\r"
+           "- Das heißt alle Karteikarten werden ins Eingabefach zurückgeschoben!\r"
+           "- Von allen Karteikarten wird das letzte Lerndatum zurückgesetzt!\r"
+           "- Alle Zählergebnisse und Lernzeiten werden auf Null gesetzt!\r\r"
+           "Nach Durchführung dieser Anweisung verhällt sich der Paukwerk,\r"
+           "für diese PW-Datei, so als wäre sie noch nie gelernt worden.\r"
+           "Daher sollte diese Funktion nur in Ausnamefällen benutzt werden!\r\r"
+           "Soll " +
+           Name + " jetzt wirklich zurückgesetzt werden?";
+}
+
+} // namespace
+
+QString BackupPfad(const QString& Kartei) {
+    return Kartei + ".bac";
+}
+
+QString ResetKopiePfad(const QString& Kartei) {
+    return Kartei + " (Reset).bac";
+}
+
+bool KarteiKopieren(const QString& Quelle, const QString& Ziel, QString* Fehler) {
+    Sanduhr sanduhr;
+    const QFileInfo ziel(Ziel);
+    if (!ordnerBeschreibbar(QFileInfo(ziel.absolutePath()), Fehler))
+        return false;
+    QTemporaryFile neu(ziel.absolutePath() + "/." + ziel.fileName() + ".XXXXXX");
+    if (!neu.open()) {
+        *Fehler = "Die Datei\r" + Ziel + "\rkann nicht geschrieben werden: " + neu.errorString();
+        return false;
+    }
+    neu.close();
+    {
+        Verbindung quelle;
+        Verbindung kopie;
+        if (!quelle.öffnen(Quelle, Fehler) || !kopie.öffnen(neu.fileName(), Fehler) ||
+            !seitenKopieren(quelle, kopie, Fehler))
+            return false;
+    }
+    // The copy stays usable by its owner even when the card file was marked read-only.
+    neu.setPermissions(QFile::permissions(Quelle) | QFile::ReadOwner | QFile::WriteOwner);
+    std::error_code fehlercode;
+    std::filesystem::rename(QFile::encodeName(neu.fileName()).toStdString(),
+                            QFile::encodeName(Ziel).toStdString(), fehlercode);
+    if (fehlercode) {
+        *Fehler = "Die Datei\r" + Ziel +
+                  "\rkann nicht ersetzt werden: " + QString::fromLocal8Bit(fehlercode.message());
+        return false;
+    }
+    neu.setAutoRemove(false);
+    return true;
+}
+
+bool BackupSchreiben(bool MitDialogen, const QString& Titel) {
+    clsDatenbank& db = cDBPW();
+    if (!db.DBState())
+        return false;
+    const QString kartei = db.Datei(true, true);
+    const QString ziel = BackupPfad(kartei);
+    if (MitDialogen) {
+        QString frage = "Alle " + QString::number(db.SelectCount("Karteikarten")) +
+                        " Karteikarten von " + KarteiName() +
+                        " jetzt in eine Backup-Datei kopieren?";
+        if (QFileInfo::exists(ziel))
+            frage += "\r\rDas bereits bestehende Backup wird dabei überschrieben!";
+        if (dienst().Meldung(frage, Knöpfe::JaNein, Symbol::Frage, Titel, 160) != Antwort::Ja)
+            return false;
+    }
+    QString fehler;
+    if (!KarteiKopieren(kartei, ziel, &fehler)) {
+        dienst().Meldung(fehler, Knöpfe::OK, Symbol::Stopp, "Es wurde kein Backup durchgeführt");
+        return false;
+    }
+    if (MitDialogen)
+        dienst().Meldung("Die Datei\r" + kartei + "\rwurde erfolgreich nach\r" + ziel +
+                             "\rkopiert.",
+                         Knöpfe::OK, Symbol::Information);
+    return true;
+}
+
+bool BackupVorDemImportAnbieten() {
+    return cDBPW().SelectCount("Karteikarten") > 0 &&
+           BackupSchreiben(true, "Vor dem Importieren noch schnell ein Backup?");
+}
+
+bool InUngelerntenZustandVersetzen(clsDatenbank& Db) {
+    static const char* const anweisungen[] = {
+        "UPDATE Karteikarten SET Fach» = 0, Fach« = 0, Richtig» = 0, Falsch» = 0, "
+        "Richtig« = 0, Falsch« = 0, LetztesLerndatum = Eingabedatum",
+        "DELETE FROM Lernzeiten", "UPDATE Lektionen SET Wert = True", "COMMIT"};
+    Db.Execute("BEGIN");
+    if (Db.AktionFehlgeschlagen())
+        return false;
+    for (const char* anweisung : anweisungen) {
+        Db.Execute(anweisung);
+        if (Db.AktionFehlgeschlagen()) {
+            // Already reported by the connection; nothing of the reset stays.
+            Db.AbfrageStill("ROLLBACK");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool PWDateiZurücksetzen(const std::function<void()>& LerneinheitAbschließen) {
+    clsDatenbank& db = cDBPW();
+    if (!db.DBState())
+        return false;
+    const QString name = db.Datei(false, true);
+    if (dienst().Meldung(resetFrage(name), Knöpfe::OKAbbrechen, Symbol::Ausruf, achtungTitel(),
+                         305) != Antwort::OK)
+        return false;
+    LerneinheitAbschließen();
+    const QString kartei = db.Datei(true, true);
+    QString fehler;
+    bool zurückgesetzt = false;
+    if (KarteiKopieren(kartei, ResetKopiePfad(kartei), &fehler))
+        zurückgesetzt = InUngelerntenZustandVersetzen(db);
+    else
+        dienst().Meldung(fehler + "\r\rOhne diese Sicherheitskopie wird " + name +
+                             " nicht zurückgesetzt.",
+                         Knöpfe::OK, Symbol::Stopp);
+    LerneinheitAbschließen();
+    return zurückgesetzt;
+}
