@@ -41,7 +41,7 @@ bool seitenKopieren(Verbindung& Quelle, Verbindung& Kopie, QString* Fehler) {
     const QString befund =
         prüfung.zeilen.empty() ? QString() : prüfung.zeilen.front().front().toString();
     if (befund != "ok") {
-        *Fehler = "Die Kopie ist fehlerhaft: " + befund;
+        *Fehler = "Die Kartei ist beschädigt; die Kopie wurde nicht geschrieben.\r(" + befund + ")";
         return false;
     }
     return true;

@@ -36,6 +36,11 @@ QString zustand(clsDatenbank& Db) {
     return text;
 }
 
+QByteArray inhalt(const QString& Pfad) {
+    QFile f(Pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QString zustand(const QString& Pfad) {
     clsDatenbank db;
     return db.DBOpen(Pfad, true) ? zustand(db) : QString("nicht lesbar");
@@ -80,6 +85,31 @@ protected:
         }
         sqlite3* db = nullptr;
     };
+
+    // Enough cards for a card index of several pages, whose first page is then overwritten.
+    void beschädigen() {
+        sqlite3* db = nullptr;
+        sqlite3_open(kartei.toUtf8().constData(), &db);
+        sqlite3_exec(db,
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                     "WHERE i < 2000) INSERT INTO Karteikarten (Mutterwort, Fremdwort) "
+                     "SELECT 'Wort ' || i, 'word ' || i FROM n",
+                     nullptr, nullptr, nullptr);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db,
+                           "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM "
+                           "sqlite_master WHERE name = 'Karteikarten Fach»'",
+                           -1, &s, nullptr);
+        ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+        const qint64 stelle = (sqlite3_column_int64(s, 0) - 1) * sqlite3_column_int64(s, 1);
+        const qint64 größe = sqlite3_column_int64(s, 1);
+        sqlite3_finalize(s);
+        sqlite3_close(db);
+        QFile datei(kartei);
+        ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
+        datei.seek(stelle);
+        datei.write(QByteArray(größe, char(0xFF)));
+    }
 
     ScriptedDialoge dialoge;
     QString kartei;
@@ -133,9 +163,7 @@ TEST_F(BackupTest, FehlgeschlagenesBackupBehältDasBisherige) {
     const QString bac = kartei + ".bac";
     ASSERT_TRUE(BackupSchreiben(false));
     cDBPW().Execute("INSERT INTO Karteikarten (Mutterwort, Fremdwort) VALUES ('Maus', 'mouse')");
-    QFile bisher(bac);
-    ASSERT_TRUE(bisher.open(QIODevice::ReadOnly));
-    const QByteArray vorher = bisher.readAll();
+    const QByteArray vorher = inhalt(bac);
     const QString ordner = QFileInfo(kartei).absolutePath();
 
     struct Fall {
@@ -156,6 +184,13 @@ TEST_F(BackupTest, FehlgeschlagenesBackupBehältDasBisherige) {
         {"von einem anderen Programm gesperrt",
          [&] { return std::static_pointer_cast<void>(std::make_shared<Sperre>(kartei)); },
          "gesperrt"},
+        // The damage shows only in the finished copy: it must not have replaced the backup.
+        {"beschädigte Kartei",
+         [&] {
+             beschädigen();
+             return std::shared_ptr<void>();
+         },
+         "Die Kartei ist beschädigt; die Kopie wurde nicht geschrieben."},
     };
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.name);
@@ -170,8 +205,7 @@ TEST_F(BackupTest, FehlgeschlagenesBackupBehältDasBisherige) {
             << dialoge.aufrufe()[0].text.toStdString();
         EXPECT_EQ(dialoge.aufrufe()[0].titel, "Es wurde kein Backup durchgeführt");
         EXPECT_EQ(dialoge.aufrufe()[0].symbol, Symbol::Stopp);
-        ASSERT_TRUE(bisher.seek(0));
-        EXPECT_EQ(bisher.readAll(), vorher);
+        EXPECT_EQ(inhalt(bac), vorher);
     }
 }
 
