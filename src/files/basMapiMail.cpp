@@ -12,11 +12,24 @@ namespace {
 
 const QString Programm = QStringLiteral("xdg-email");
 
-void fehlschlagMelden(const QString& Grund) {
-    dienst().Meldung("Das E-Mail-Programm konnte nicht geöffnet werden.\r" + Grund +
-                         "\rBitte ein E-Mail-Programm installieren und in den Einstellungen der "
-                         "Arbeitsumgebung als Standard für E-Mails wählen.",
+// The mail program could not be opened; an attachment stays where it is, for attaching by hand.
+void fehlschlagMelden(const QString& Grund, const QStringList& Anhänge) {
+    QString text = "Das E-Mail-Programm konnte nicht geöffnet werden (" + Grund + ").\r";
+    if (!Anhänge.isEmpty())
+        text += "Die Datei zum Anhängen liegt unter\r" + Anhänge.join("\r") + "\r";
+    dienst().Meldung(text + "Bitte ein E-Mail-Programm installieren und in den Einstellungen "
+                            "der Arbeitsumgebung als Standard für E-Mails wählen.",
                      Knöpfe::OK, Symbol::Stopp);
+}
+
+// xdg-email's exit code 3: no mail program found; else its code and its last word.
+QString grund(int Ergebnis, const QByteArray& Fehlerausgabe) {
+    if (Ergebnis == 3)
+        return "kein E-Mail-Programm gefunden";
+    const QString letzteZeile =
+        QString::fromLocal8Bit(Fehlerausgabe).trimmed().split('\n').last().trimmed();
+    return Programm + " meldet Fehler " + QString::number(Ergebnis) +
+           (letzteZeile.isEmpty() ? QString() : ": " + letzteZeile);
 }
 
 } // namespace
@@ -44,19 +57,19 @@ bool MailSenden(const QString& Betreff, const QString& Text, const QStringList& 
     auto* prozess = new QProcess(QCoreApplication::instance());
     prozess->setProcessChannelMode(QProcess::ForwardedOutputChannel);
     QObject::connect(prozess, &QProcess::errorOccurred, prozess,
-                     [prozess](QProcess::ProcessError Fehler) {
+                     [prozess, Anhänge](QProcess::ProcessError Fehler) {
                          if (Fehler != QProcess::FailedToStart)
                              return;
-                         fehlschlagMelden(prozess->errorString());
+                         fehlschlagMelden(prozess->errorString(), Anhänge);
                          prozess->deleteLater();
                      });
-    QObject::connect(
-        prozess, &QProcess::finished, prozess, [prozess](int Ergebnis, QProcess::ExitStatus Art) {
-            if (Art != QProcess::NormalExit || Ergebnis != 0)
-                fehlschlagMelden(Programm + " meldet Fehler " + QString::number(Ergebnis) + ": " +
-                                 QString::fromLocal8Bit(prozess->readAllStandardError()).trimmed());
-            prozess->deleteLater();
-        });
+    QObject::connect(prozess, &QProcess::finished, prozess,
+                     [prozess, Anhänge](int Ergebnis, QProcess::ExitStatus Art) {
+                         if (Art != QProcess::NormalExit || Ergebnis != 0)
+                             fehlschlagMelden(grund(Ergebnis, prozess->readAllStandardError()),
+                                              Anhänge);
+                         prozess->deleteLater();
+                     });
     prozess->start(QStandardPaths::findExecutable(Programm), argumente);
     return true;
 }

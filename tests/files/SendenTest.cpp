@@ -81,8 +81,8 @@ protected:
         QFile skript(pfad("bin/xdg-email"));
         ASSERT_TRUE(skript.open(QIODevice::WriteOnly));
         skript.write("#!/bin/sh\nprintf '%s\\0' \"$@\" > \"" + pfad("aufruf").toUtf8() +
-                     "\"\necho 'kein Mailprogramm' >&2\nexit " + QByteArray::number(Ergebnis) +
-                     "\n");
+                     "\"\necho 'Fehler beim Suchen' >&2\necho 'kein Mailprogramm' >&2\nexit " +
+                     QByteArray::number(Ergebnis) + "\n");
         skript.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     // The arguments of the last xdg-email call, once it has run.
@@ -251,8 +251,10 @@ TEST_F(SendenTest, OhneOderMitFehlschlagendemXdgEmail) {
               "versuchen.");
     EXPECT_TRUE(sendekopien().isEmpty());
 
-    // xdg-email that finds no mail program: its failure is shown when it ends.
+    // A failing xdg-email is reported when it ends; a copy to attach stays where it is.
     qputenv("PATH", pfad("bin").toUtf8() + ":" + pfadVorher);
+    const QString bitte = "Bitte ein E-Mail-Programm installieren und in den Einstellungen der "
+                          "Arbeitsumgebung als Standard für E-Mails wählen.";
     xdgEmail(3);
     dialoge.vergessen();
     dialoge.ok();
@@ -260,9 +262,22 @@ TEST_F(SendenTest, OhneOderMitFehlschlagendemXdgEmail) {
     aufruf();
     ASSERT_EQ(dialoge.aufrufe().size(), 1u);
     EXPECT_EQ(dialoge.aufrufe()[0].text,
-              "Das E-Mail-Programm konnte nicht geöffnet werden.\rxdg-email meldet Fehler 3: "
-              "kein Mailprogramm\rBitte ein E-Mail-Programm installieren und in den "
-              "Einstellungen der Arbeitsumgebung als Standard für E-Mails wählen.");
+              "Das E-Mail-Programm konnte nicht geöffnet werden (kein E-Mail-Programm "
+              "gefunden).\r" +
+                  bitte);
+
+    xdgEmail(4);
+    dialoge.vergessen();
+    dialoge.nein().ok();
+    AnEMailEmpfängerSenden();
+    aufruf();
+    ASSERT_EQ(dialoge.aufrufe().size(), 2u);
+    ASSERT_EQ(sendekopien().size(), 1);
+    EXPECT_EQ(dialoge.aufrufe()[1].text,
+              "Das E-Mail-Programm konnte nicht geöffnet werden (xdg-email meldet Fehler 4: "
+              "kein Mailprogramm).\rDie Datei zum Anhängen liegt unter\r" +
+                  sendekopien()[0] + "\r" + bitte);
+    EXPECT_EQ(lernstand(sendekopien()[0]), Gelernt);
 }
 
 TEST_F(SendenTest, AlteKopienWerdenEntferntUndFremderOrdnerNichtBenutzt) {
