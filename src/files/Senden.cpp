@@ -100,6 +100,15 @@ QString mailSchlusssatz() {
         .replace("%1", Programm::Homepage());
 }
 
+// The body of the mail that carries a card file.
+QString karteiMailText(const QString& Name) {
+    return "Hallo ... \r\n\r\nAnbei die Datei für den Paukwerk. \r\n.\r\n.\r\n.\r\n\r\n"
+           "Viele Grüße \r\n\r\n" +
+           BenutzerName() + "\r\n\r\n\r\n" + Name + " ist zuletzt mit Version " +
+           QString("%1.%2.%3").arg(Programm::Major).arg(Programm::Minor).arg(Programm::Revision) +
+           " bearbeitet worden. \r\n" + mailSchlusssatz();
+}
+
 } // namespace
 
 QString TempPfad() {
@@ -120,8 +129,9 @@ QString SendeOrdner() {
     if (!ordner.isEmpty() && eigenerOrdner(ordner))
         return ordner;
     dienst().Meldung("Der Ordner für die Kopien zum Versenden\r" + ordner +
-                         "\rkann nicht angelegt werden oder gehört einem anderen Benutzer. "
-                         "Bitte den Ordner löschen und es noch einmal versuchen.",
+                         "\rkann nicht angelegt werden oder ist nicht allein dem eigenen Benutzer "
+                         "zugänglich. Bitte den Ordner entfernen (lassen) und es noch einmal "
+                         "versuchen.",
                      Knöpfe::OK, Symbol::Stopp);
     return {};
 }
@@ -187,14 +197,6 @@ void AnDisketteSenden() {
     sendekopieEntfernen(kopie);
 }
 
-QString KarteiMailText(const QString& Name) {
-    return "Hallo ... \r\n\r\nAnbei die Datei für den Paukwerk. \r\n.\r\n.\r\n.\r\n\r\n"
-           "Viele Grüße \r\n\r\n" +
-           BenutzerName() + "\r\n\r\n\r\n" + Name + " ist zuletzt mit Version " +
-           QString("%1.%2.%3").arg(Programm::Major).arg(Programm::Minor).arg(Programm::Revision) +
-           " bearbeitet worden. \r\n" + mailSchlusssatz();
-}
-
 void AnEMailEmpfängerSenden() {
     if (!cDBPW().DBState() || !MailSendenMöglich())
         return;
@@ -205,7 +207,7 @@ void AnEMailEmpfängerSenden() {
         return;
     // The copy stays until a later send or start: the mail program reads it when the user
     // sends the mail.
-    if (!MailSenden(name + " für den Paukwerk", KarteiMailText(name), {}, {kopie}))
+    if (!MailSenden(name + " für den Paukwerk", karteiMailText(name), {}, {kopie}))
         sendekopieEntfernen(kopie);
 }
 

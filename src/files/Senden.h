@@ -39,7 +39,5 @@ void setWechselmedienQuelle(std::function<QStringList()> Quelle);
 void AnDisketteSenden();
 // "E-Mail-Empfänger...": the copy goes to the mail program as an attachment.
 void AnEMailEmpfängerSenden();
-// The body of that mail.
-QString KarteiMailText(const QString& Name);
 // "Anregungen oder Kritik...": a mail to the maker's feedback address.
 void AnregungenOderKritikSenden();

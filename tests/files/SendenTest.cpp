@@ -300,7 +300,7 @@ TEST_F(SendenTest, AlteKopienWerdenEntferntUndFremderOrdnerNichtBenutzt) {
     dialoge.ok();
     AnDisketteSenden();
     ASSERT_EQ(dialoge.aufrufe().size(), 1u);
-    EXPECT_TRUE(dialoge.aufrufe()[0].text.contains("gehört einem anderen Benutzer"));
+    EXPECT_TRUE(dialoge.aufrufe()[0].text.contains("nicht allein dem eigenen Benutzer zugänglich"));
     EXPECT_FALSE(QFile::exists(pfad("stick/Englisch.PW")));
 }
 
