@@ -1,6 +1,7 @@
 // Sending the open card file to a removable medium or by mail, and the feedback mail.
 #include "files/Senden.h"
 #include "cardfile/clsDatenbank.h"
+#include "common/basAllgemein.h"
 #include "support/ScriptedDialoge.h"
 #include "support/TestUmgebung.h"
 
@@ -9,6 +10,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/time.h>
 
 using Dialoge::Antwort;
@@ -189,16 +192,60 @@ TEST_F(SendenTest, OhneDatenträgerInEinenGewähltenOrdnerUndErsetzenNurNachFrag
     EXPECT_TRUE(sendekopien().isEmpty());
 }
 
-TEST_F(SendenTest, VerschwundenerDatenträger) {
-    medien = {pfad("weg")};
-    dialoge.nein().ok();
-    AnDisketteSenden();
-    ASSERT_EQ(dialoge.aufrufe().size(), 2u);
-    EXPECT_TRUE(dialoge.aufrufe()[1].text.startsWith("Die Datei '"));
-    EXPECT_TRUE(dialoge.aufrufe()[1].text.contains("konnte nicht nach '" + pfad("weg") +
-                                                   "/Englisch.PW' kopiert werden"));
-    EXPECT_EQ(dialoge.aufrufe()[1].symbol, Symbol::Stopp);
-    EXPECT_TRUE(sendekopien().isEmpty());
+// A medium that fills up once the copy onto it has begun: writing fails like on a full disk.
+class VollerDatenträger : public KopierAnzeige {
+public:
+    VollerDatenträger() {
+        getrlimit(RLIMIT_FSIZE, &vorher);
+        signalVorher = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit voll = vorher;
+        voll.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &voll);
+    }
+    ~VollerDatenträger() override {
+        setrlimit(RLIMIT_FSIZE, &vorher);
+        std::signal(SIGXFSZ, signalVorher);
+    }
+    bool Fortschritt(qint64, qint64) override { return true; }
+
+private:
+    rlimit vorher{};
+    void (*signalVorher)(int) = nullptr;
+};
+
+TEST_F(SendenTest, VerschwundenerOderVollerDatenträgerVerliertNichts) {
+    QDir().mkpath(pfad("stick"));
+    datei("stick/Englisch.PW", "vom letzten Mal");
+    const struct {
+        QString medium;
+        bool voll;
+    } fälle[] = {{pfad("weg"), false}, {pfad("stick"), true}};
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.medium.toStdString());
+        medien = {fall.medium};
+        setKopierAnzeige([&](const QString&, const QString&) -> std::unique_ptr<KopierAnzeige> {
+            if (fall.voll)
+                return std::make_unique<VollerDatenträger>();
+            return nullptr;
+        });
+        dialoge.vergessen();
+        dialoge.nein();
+        if (fall.voll)
+            dialoge.ja(); // replace the older copy on the medium
+        dialoge.ok();
+        AnDisketteSenden();
+        setKopierAnzeige(nullptr);
+        ASSERT_FALSE(dialoge.aufrufe().empty());
+        const auto& meldung = dialoge.aufrufe().back();
+        EXPECT_TRUE(meldung.text.contains("konnte nicht nach '" + fall.medium +
+                                          "/Englisch.PW' kopiert werden"))
+            << meldung.text.toStdString();
+        EXPECT_EQ(meldung.symbol, Symbol::Stopp);
+        EXPECT_TRUE(sendekopien().isEmpty());
+    }
+    // The older copy on the full medium is whole, and nothing half-written is left beside it.
+    EXPECT_EQ(inhalt(pfad("stick/Englisch.PW")), "vom letzten Mal");
+    EXPECT_EQ(QDir(pfad("stick")).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST_F(SendenTest, PerMailMitGenauerBefehlszeileUndBleibenderKopie) {
