@@ -1,6 +1,7 @@
 #include "common/basAllgemeinGui.h"
 
 #include "common/basAllgemein.h"
+#include "settings/Einstellungen.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTextEdit>
 
@@ -36,6 +38,12 @@ void schriftnameSetzen(QWidget* W, const QString& Schriftname) {
 }
 
 bool entladen = false;
+
+constexpr int TwipsProPixel = 15;
+
+QPoint ort(const Einstellungen::Fensterplatz& Platz) {
+    return {Platz.Left / TwipsProPixel, Platz.Top / TwipsProPixel};
+}
 
 class Fortschrittsdialog : public KopierAnzeige {
 public:
@@ -89,4 +97,21 @@ void KopierAnzeigeEinrichten() {
     setKopierAnzeige([](const QString& Quelle, const QString& Ziel) {
         return std::make_unique<Fortschrittsdialog>(Quelle, Ziel);
     });
+}
+
+void FensterPlatzieren(QWidget* Fenster, const QString& Name) {
+    QPoint gespeichert = ort(Einstellungen::FensterplatzLesen(Name));
+    const auto bildschirme = QGuiApplication::screens();
+    const bool sichtbar = std::any_of(bildschirme.begin(), bildschirme.end(), [&](QScreen* s) {
+        return s->availableGeometry().intersects(QRect(gespeichert, Fenster->size()));
+    });
+    if (!sichtbar && !bildschirme.isEmpty())
+        gespeichert = ort(Einstellungen::FensterplatzVorgabe(Name));
+    Fenster->move(gespeichert);
+}
+
+void FensterplatzSpeichern(const QWidget* Fenster, const QString& Name) {
+    Einstellungen::FensterplatzSchreiben(
+        Name, {Fenster->x() * TwipsProPixel, Fenster->y() * TwipsProPixel,
+               Fenster->width() * TwipsProPixel, Fenster->height() * TwipsProPixel});
 }

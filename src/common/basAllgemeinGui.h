@@ -18,5 +18,11 @@ void AlleFensterEntladen();
 // from a user closing one window.
 bool FensterWerdenEntladen();
 
+// Moves a window to the place stored for it under its class name (section "Allgemein", in
+// twips); a place that no screen shows any more gives the window's designed place.
+void FensterPlatzieren(QWidget* Fenster, const QString& Name);
+// Stores where the window is now, and its size for the windows that have a stored size.
+void FensterplatzSpeichern(const QWidget* Fenster, const QString& Name);
+
 // Installs the progress dialog of DateiKopieren with dialogs (QProgressDialog, with Abbrechen).
 void KopierAnzeigeEinrichten();

@@ -1,6 +1,8 @@
 #include "mainwindow/frmPaukwerk.h"
 
+#include "browse/frmStatistik.h"
 #include "common/Dialoge.h"
+#include "learning/Lernsteuerung.h"
 #include "peripheral/Hilfe.h"
 #include "peripheral/frmAbout.h"
 
@@ -8,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextEdit>
 
 namespace {
 
@@ -116,6 +119,11 @@ void frmPaukwerk::BefehleVerbinden() {
     BefehlAnschließen("mnuHilfeThemen", [this] { HilfeZumModus(); });
     BefehlAnschließen("mnuHomepage", [] { HomepageBesuchen(); });
     BefehlAnschließen("mnuInfo", [this] { frmAbout::Anzeigen(this); });
+    BefehlAnschließen("mnuStatistik", [this] {
+        // The unit's time so far is booked first, so that today's learning counts.
+        m_lernen->Ablauf().LerneinheitenzählerZurücksetzen();
+        frmStatistik::Anzeigen(this, m_rtbTextbox[0]->font().family());
+    });
     BefehlAnschließen("mnuInfoÜberKarteikarte", [this] {
         Dialoge::dienst().Meldung(KarteikartenInfo(karteikarte), Dialoge::Knöpfe::OK,
                                   Dialoge::Symbol::Information);
