@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <vector>
 
 namespace {
 
@@ -75,6 +76,8 @@ void Statistik_Zahlen_SQLite(benchmark::State& state) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(kartei(int(state.range(0))).toUtf8().constData(), &db, SQLITE_OPEN_READONLY,
                     nullptr);
+    // The program's own page cache, for a fair comparison.
+    sqlite3_exec(db, "PRAGMA cache_size = -16000", nullptr, nullptr, nullptr);
     auto vorbereiten = [db](const char* sql) {
         sqlite3_stmt* s = nullptr;
         if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) != SQLITE_OK)
@@ -92,9 +95,17 @@ void Statistik_Zahlen_SQLite(benchmark::State& state) {
     sqlite3_stmt* zeiten =
         vorbereiten("SELECT Lerntag, Lerndauer FROM Lernzeiten WHERE Lerntag >= ? AND Lerntag < ? "
                     "AND Lerndauer BETWEEN 0 AND 1 ORDER BY Lerntag");
-    sqlite3_stmt* jahre =
-        vorbereiten("SELECT CAST(Eingabedatum AS INTEGER), COUNT(*) FROM Karteikarten WHERE "
-                    "Eingabedatum >= ? AND Eingabedatum < ? GROUP BY 1");
+    sqlite3_stmt* viertel = vorbereiten(
+        "SELECT COUNT(*) FROM Karteikarten WHERE Eingabedatum >= ? AND Eingabedatum < ?");
+    // The bounds of the year overview's quarters: days 1, 8, 15, 22 and the next month's first.
+    std::vector<std::pair<double, double>> teile;
+    for (int jahr = Statistik::ErstesJahr; jahr <= jetzt.date().year(); ++jahr)
+        for (int monat = 1; monat <= 12; ++monat)
+            for (int teil = 0; teil < 4; ++teil) {
+                const QDate von = QDate(jahr, monat, 1).addDays(7 * teil);
+                const QDate bis = teil == 3 ? QDate(jahr, monat, 1).addMonths(1) : von.addDays(7);
+                teile.emplace_back(Datum::zuZahl(von), Datum::zuZahl(bis));
+            }
     const double ab = Datum::zuZahl(jahrAb);
     const double bis = Datum::zuZahl(jetzt.date().addDays(1));
     const auto alleZeilen = [](sqlite3_stmt* s, std::initializer_list<double> Werte) {
@@ -108,12 +119,12 @@ void Statistik_Zahlen_SQLite(benchmark::State& state) {
         return summe;
     };
     for (auto _ : state) {
-        double summe = alleZeilen(zahlen, {ab}) + alleZeilen(zeiten, {ab, bis}) +
-                       alleZeilen(jahre, {Datum::zuZahl(QDate(2002, 1, 1)),
-                                          Datum::zuZahl(QDate(jetzt.date().year() + 1, 1, 1))});
+        double summe = alleZeilen(zahlen, {ab}) + alleZeilen(zeiten, {ab, bis});
+        for (const auto& [von, bis] : teile)
+            summe += BenchKartei::zählen(viertel, {von, bis});
         benchmark::DoNotOptimize(summe);
     }
-    for (sqlite3_stmt* s : {zahlen, zeiten, jahre})
+    for (sqlite3_stmt* s : {zahlen, zeiten, viertel})
         sqlite3_finalize(s);
     sqlite3_close(db);
 }

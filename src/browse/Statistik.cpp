@@ -6,6 +6,7 @@
 #include "settings/Einstellungen.h"
 
 #include <QLocale>
+#include <QStringList>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -185,23 +186,33 @@ int Viertelmonat(const QDate& Tag) {
 }
 
 std::optional<QList<Jahreswerte>> JahresübersichtLesen(clsDatenbank& Db, int BisJahr) {
-    // One walk through the entry-date index, counted per day; each card counts once, also one
-    // entered exactly at midnight between two quarters.
-    const RowSetPtr zeilen = Db.Execute(
-        "SELECT CAST (Eingabedatum AS INTEGER), COUNT (*) FROM Karteikarten WHERE Eingabedatum "
-        ">= " +
-        tag(QDate(ErstesJahr, 1, 1)) + " AND Eingabedatum < " + tag(QDate(BisJahr + 1, 1, 1)) +
-        " GROUP BY 1");
+    // One statement counts every quarter through the entry-date index: the quarters' bounds as
+    // a list of values, each counted half-open, so that a card entered exactly at midnight
+    // between two quarters counts once.
+    const int jahre = std::max(0, BisJahr - ErstesJahr + 1);
+    QStringList teile;
+    for (int nr = 0; nr < jahre * 48; ++nr) {
+        const QDate monat(ErstesJahr + nr / 48, nr % 48 / 4 + 1, 1);
+        const int teil = nr % 4;
+        const QDate von = monat.addDays(7 * teil);
+        const QDate bis = teil == 3 ? monat.addMonths(1) : von.addDays(7);
+        teile << QString("(%1, %2, %3)").arg(nr).arg(Datum::zuZahl(von)).arg(Datum::zuZahl(bis));
+    }
+    QList<Jahreswerte> werte(jahre, Jahreswerte{});
+    if (teile.isEmpty())
+        return werte;
+    const RowSetPtr zeilen =
+        Db.Execute("WITH Teile (Nr, Von, Bis) AS (VALUES " + teile.join(", ") +
+                   ") SELECT Nr, (SELECT COUNT (*) FROM Karteikarten WHERE Eingabedatum >= Von AND "
+                   "Eingabedatum < Bis) FROM Teile");
     if (!zeilen)
         return std::nullopt;
-    QList<Jahreswerte> jahre(std::max(0, BisJahr - ErstesJahr + 1), Jahreswerte{});
     for (; !zeilen->eof(); zeilen->moveNext()) {
-        const QDate tag = Datum::ausZahl(zeilen->value(0).toDouble()).date();
-        const int jahr = tag.year() - ErstesJahr;
-        if (jahr >= 0 && jahr < jahre.size())
-            jahre[jahr][Viertelmonat(tag)] += zeilen->value(1).toLongLong();
+        const int nr = zeilen->value(0).toInt();
+        if (nr >= 0 && nr < jahre * 48)
+            werte[nr / 48][nr % 48] = zeilen->value(1).toLongLong();
     }
-    return jahre;
+    return werte;
 }
 
 QString GelerntSatz(qint64 Gelernt, const QString& Text) {
