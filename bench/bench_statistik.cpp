@@ -72,6 +72,44 @@ void Statistik_Zahlen_clsDatenbank(benchmark::State& state) {
     }
 }
 
+// The same figures as single statements, one count per quarter-month of the overview: the
+// straightforward way, for comparison.
+void Statistik_Zahlen_Einzeln(benchmark::State& state) {
+    clsDatenbank db;
+    db.DBOpen(kartei(int(state.range(0))), true);
+    const auto tag = [](const QDate& Tag) { return "DATEVALUE ('" + Datum::text(Tag) + "')"; };
+    const QString seit = "LetztesLerndatum > " + tag(jahrAb);
+    for (auto _ : state) {
+        qint64 summe =
+            db.SelectCount("Karteikarten", seit + "  AND Eingabedatum <> LetztesLerndatum");
+        for (const char* spalte : {"Richtig«", "Falsch«", "Richtig»", "Falsch»"})
+            summe +=
+                db.Execute(QString("SELECT SUM (") + spalte + ") FROM Karteikarten WHERE " + seit)
+                    ->value(0)
+                    .toLongLong();
+        summe += db.SelectCount("Karteikarten", "Eingabedatum > " + tag(jahrAb));
+        summe += db.SelectCount("Karteikarten", "Eingabedatum > " + tag(jahrAb) +
+                                                    " AND Eingabedatum <> LetztesLerndatum");
+        const QString zeitraum =
+            " FROM Lernzeiten WHERE Lerntag BETWEEN " + tag(jahrAb) + " AND " + tag(jetzt.date());
+        summe += db.Execute("SELECT *" + zeitraum + " ORDER BY Lerntag")->recordCount();
+        summe += db.Execute("SELECT SUM (Lerndauer)" + zeitraum)->value(0).toLongLong();
+        for (int jahr = Statistik::ErstesJahr; jahr <= jetzt.date().year(); ++jahr)
+            for (int monat = 1; monat <= 12; ++monat) {
+                QDate von(jahr, monat, 1);
+                for (int teil = 0; teil < 4; ++teil) {
+                    const QDate bis = teil == 3 ? von.addMonths(1) : von.addDays(7);
+                    summe += db.SelectCount("Karteikarten", "Eingabedatum BETWEEN " + tag(von) +
+                                                                " AND " + tag(bis));
+                    von = bis;
+                }
+            }
+        summe += db.SelectCount("Karteikarten");
+        summe += db.SelectCount("Karteikarten", "Eingabedatum <> LetztesLerndatum");
+        benchmark::DoNotOptimize(summe);
+    }
+}
+
 void Statistik_Zahlen_SQLite(benchmark::State& state) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(kartei(int(state.range(0))).toUtf8().constData(), &db, SQLITE_OPEN_READONLY,
@@ -133,6 +171,7 @@ void Statistik_Zahlen_SQLite(benchmark::State& state) {
 
 BENCHMARK(Statistik_Fenster1Jahr)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Statistik_Zahlen_clsDatenbank)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Statistik_Zahlen_Einzeln)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Statistik_Zahlen_SQLite)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
