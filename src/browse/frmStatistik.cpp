@@ -323,6 +323,12 @@ void frmStatistik::BalkenZeigen(const Statistik::Lernzeiten& Zeiten, const QDate
     connect(werte, &QBarSet::clicked, this, [this, balken](int Index) {
         m_panel1->setText(Statistik::BalkenText(balken.Tag(Index), balken.Minuten.value(Index)));
     });
+    // The same text as a tooltip, for bars too thin to aim at twice.
+    connect(werte, &QBarSet::hovered, this, [this, balken](bool Darüber, int Index) {
+        m_chtLernen->setToolTip(
+            Darüber ? Statistik::BalkenText(balken.Tag(Index), balken.Minuten.value(Index))
+                    : QString());
+    });
 
     // Evenly spaced days: a value axis labelled at chosen dates keeps the labels apart.
     auto* tage = new QCategoryAxis;

@@ -223,7 +223,7 @@ TEST_F(StatistikFenster, LeereKarteiOhneLernzeiten) {
     EXPECT_EQ(balken(f), QList<double>{0});
 }
 
-TEST_F(StatistikFenster, EinBalkenNenntSeinenTagImStatus) {
+TEST_F(StatistikFenster, EinBalkenNenntSeinenTagImStatusUndTooltip) {
     frmStatistik* f = öffnen();
     auto* reihe = qobject_cast<QBarSeries*>(f->chtLernen()->chart()->series().value(0));
     ASSERT_TRUE(reihe);
@@ -231,6 +231,10 @@ TEST_F(StatistikFenster, EinBalkenNenntSeinenTagImStatus) {
     EXPECT_EQ(f->Panel(1)->Text(), "Am 15.12.2026 wurde 300 Minuten lang gelernt");
     emit reihe->barSets()[0]->clicked(24);
     EXPECT_EQ(f->Panel(1)->Text(), "Am 10.12.2026 wurde 12,5 Minuten lang gelernt");
+    emit reihe->barSets()[0]->hovered(true, 30);
+    EXPECT_EQ(f->chtLernen()->toolTip(), "Am 16.12.2026 wurde 30 Minuten lang gelernt");
+    emit reihe->barSets()[0]->hovered(false, 30);
+    EXPECT_EQ(f->chtLernen()->toolTip(), "");
 }
 
 TEST_F(StatistikFenster, HilfeUndPlatz) {
