@@ -1,7 +1,7 @@
 # Runs at the end of the install step: writes bin/paukwerk-uninstall, a shell script that
-# removes every file this installation put in place (the files of install_manifest.txt),
-# itself included, and then the program's emptied data folders. Card files and settings in
-# the user's home stay.
+# asks first and then removes every file this installation put in place (the files of
+# install_manifest.txt), itself included, and then the program's emptied data folders. Card
+# files and settings in the user's home stay.
 set(skript "${CMAKE_INSTALL_PREFIX}/bin/paukwerk-uninstall")
 set(datenordner "${CMAKE_INSTALL_PREFIX}/share/paukwerk")
 
@@ -38,7 +38,17 @@ list(JOIN dateien "\n" dateiliste)
 list(JOIN ordner "\n" ordnerliste)
 file(WRITE "$ENV{DESTDIR}${skript}" "#!/bin/sh
 # Removes the Paukwerk installation. Written by the install step; card files and settings in
-# the user's home are left alone.
+# the user's home are left alone. Asks first, unless started with --ja (UnInstall asks in
+# its own window); without an answer nothing is removed.
+if [ \"$1\" != --ja ]; then
+  printf '%s' 'Soll Paukwerk mit allen seinen Programmdateien entfernt werden? Die Karteien und die Einstellungen bleiben erhalten. (j/n) '
+  antwort=
+  read -r antwort
+  case \"$antwort\" in
+    [jJ]|[jJ][aA]) ;;
+    *) echo 'Paukwerk wurde nicht entfernt.'; exit 1 ;;
+  esac
+fi
 fehler=0
 while IFS= read -r datei; do
   if [ -e \"$datei\" ] || [ -L \"$datei\" ]; then

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 
 frmUnInstall::frmUnInstall() {
@@ -17,6 +18,7 @@ QString frmUnInstall::Deinstallationsprogramm() {
 QString frmUnInstall::Starten(const QString& Programm) {
     QProcess prozess;
     prozess.setProgram(Programm);
+    prozess.setArguments({"--ja"});
     if (prozess.startDetached())
         return {};
     // Qt names the failing system call first ("execv: No such file or directory").
@@ -25,6 +27,15 @@ QString frmUnInstall::Starten(const QString& Programm) {
 }
 
 int frmUnInstall::Ausführen(const QString& Programm) {
+    QMessageBox frage(QMessageBox::Question, windowTitle(),
+                      "Soll Paukwerk mit allen seinen Programmdateien entfernt werden?\n\n"
+                      "Die Karteien und die Einstellungen bleiben erhalten.",
+                      QMessageBox::Yes | QMessageBox::No, this);
+    frage.button(QMessageBox::Yes)->setText("&Ja");
+    frage.button(QMessageBox::No)->setText("&Nein");
+    frage.setDefaultButton(QMessageBox::No);
+    if (frage.exec() != QMessageBox::Yes)
+        return 0;
     const QString fehler = Starten(Programm);
     if (fehler.isEmpty())
         return 0;

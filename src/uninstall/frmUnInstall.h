@@ -12,10 +12,12 @@ public:
 
     // "paukwerk-uninstall" in the program's own folder.
     static QString Deinstallationsprogramm();
-    // Starts Programm as a separate process without waiting for it. Returns the system's error
-    // text when it cannot be started, else an empty text.
+    // Starts Programm with "--ja" (the user has agreed, it need not ask again) as a separate
+    // process without waiting for it. Returns the system's error text when it cannot be
+    // started, else an empty text.
     static QString Starten(const QString& Programm);
-    // Starts the uninstall script; a failure is shown with the stop icon. Returns the
-    // program's exit code.
+    // Asks whether Paukwerk is to be removed; on Yes starts the uninstall script, and shows a
+    // failure with the stop icon. Returns the program's exit code (0 also when the user said
+    // No).
     int Ausführen(const QString& Programm = Deinstallationsprogramm());
 };

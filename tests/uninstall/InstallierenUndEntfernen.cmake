@@ -20,9 +20,23 @@ file(READ "${skript}" inhalt)
 string(FIND "${inhalt}" "${ZIEL}/prefix/share/paukwerk/help/Umgang mit dem Programm.htm" stelle)
 pruefe("Das Skript nennt nicht alle installierten Dateien" stelle GREATER -1)
 
+# Without a yes, be it no answer at all, nothing is removed.
+foreach(antwort "" "n\n" "nein\n" "jein\n")
+  file(WRITE "${ZIEL}/antwort" "${antwort}")
+  execute_process(COMMAND "${skript}" INPUT_FILE "${ZIEL}/antwort" RESULT_VARIABLE ergebnis
+                  OUTPUT_VARIABLE ausgabe)
+  pruefe("Ohne Ja meldet das Skript keinen Abbruch: '${antwort}'" NOT ergebnis EQUAL 0)
+  pruefe("Das Skript fragt nicht auf Deutsch" ausgabe MATCHES "Soll Paukwerk .* entfernt werden")
+  pruefe("Ohne Ja wurde etwas entfernt: '${antwort}'" EXISTS "${skript}"
+         AND EXISTS "${ZIEL}/prefix/bin/Paukwerk")
+endforeach()
+
 # A file of the user's next to the installation stays.
 file(WRITE "${ZIEL}/prefix/share/eigene Datei.txt" "bleibt")
-execute_process(COMMAND "${skript}" RESULT_VARIABLE ergebnis)
+# UnInstall has asked already and says so with --ja.
+file(WRITE "${ZIEL}/antwort" "")
+execute_process(COMMAND "${skript}" --ja INPUT_FILE "${ZIEL}/antwort" RESULT_VARIABLE ergebnis
+                OUTPUT_QUIET)
 pruefe("Das Deinstallationsskript meldet einen Fehler" ergebnis EQUAL 0)
 file(GLOB_RECURSE rest RELATIVE "${ZIEL}/prefix" "${ZIEL}/prefix/*")
 pruefe("Nach der Deinstallation bleibt: ${rest}" rest STREQUAL "share/eigene Datei.txt")
