@@ -60,7 +60,8 @@ void frmPaukwerk::MenüsAufbauen() {
     datei->addSeparator();
     for (int i = 1; i <= 8; ++i) {
         QAction* eintrag = Befehl(datei, QString("mnuDateien(%1)").arg(i), QString());
-        eintrag->setCheckable(true);
+        // Only entry 1, the open file, carries the mark; a click on another entry sets none.
+        eintrag->setCheckable(i == 1);
         eintrag->setVisible(false);
     }
     leiste->addMenu(datei);

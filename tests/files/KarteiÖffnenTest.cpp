@@ -94,6 +94,31 @@ TEST_F(KarteiÖffnen, ZuletztGeöffneteImMenüUndÖffnenRücktNachVorne) {
     EXPECT_EQ(Einstellungen::ZuletztGeöffnet(2), italienisch);
 }
 
+TEST_F(KarteiÖffnen, NurEintragEinsTrägtDasHäkchen) {
+    QStringList liste;
+    for (const char* name : {"A.PW", "B.PW", "C.PW", "D.PW", "E.PW"})
+        liste << neueKartei(name);
+    zuletzt(liste);
+    frmPaukwerk* f = starten();
+    const auto häkchen = [f] {
+        QString markiert;
+        for (int i = 1; i <= 8; ++i)
+            if (aktion(f, QString("mnuDateien(%1)").arg(i))->isChecked())
+                markiert += QString::number(i);
+        return markiert;
+    };
+    EXPECT_EQ(häkchen(), "1");
+    for (const char* eintrag : {"mnuDateien(5)", "mnuDateien(1)", "mnuDateien(3)"}) {
+        auslösen(f, eintrag);
+        EXPECT_EQ(f->Modus(), ModusStopp) << eintrag;
+        EXPECT_EQ(häkchen(), "1") << eintrag;
+    }
+    EXPECT_EQ(zuletzt().mid(0, 5), (QStringList{liste[1], liste[4], liste[0], liste[2], liste[3]}));
+    dialoge.dateien({liste[3]});
+    auslösen(f, "mnuÖffnen");
+    EXPECT_EQ(häkchen(), "1");
+}
+
 TEST_F(KarteiÖffnen, VerschwundeneLetzteKarteiBeimStart) {
     const QString weg = pfad("Englisch.PW");
     const QString da = neueKartei("Französisch.PW");
