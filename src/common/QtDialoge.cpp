@@ -8,15 +8,18 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace Dialoge;
 
 namespace {
 std::function<void(int)> hilfeAnzeigen;
+QPointer<QWidget> hauptfenster;
 
-QWidget* elternfenster() {
-    return QApplication::activeWindow();
+bool löschtSichSelbst(const QWidget* Fenster) {
+    return Fenster->testAttribute(Qt::WA_DeleteOnClose) ||
+           Fenster->windowType() == Qt::SplashScreen;
 }
 
 QMessageBox::Icon qtSymbol(Symbol Zeichen) {
@@ -69,7 +72,7 @@ Antwort QtDialoge::Meldung(const QString& Text, Knöpfe Knopf, Symbol Zeichen, c
                            int Hilfekontext) {
     Sanduhr::zurücksetzen();
     QMessageBox box(qtSymbol(Zeichen), Titel, QString(Text).replace('\r', '\n'), qtKnöpfe(Knopf),
-                    elternfenster());
+                    Dialogeltern());
     const std::pair<QMessageBox::StandardButton, const char*> beschriftungen[] = {
         {QMessageBox::Yes, "&Ja"},
         {QMessageBox::No, "&Nein"},
@@ -95,7 +98,7 @@ std::optional<QString> QtDialoge::Eingabe(const QString& Text, const QString& Ti
     Sanduhr::zurücksetzen();
     bool ok = false;
     const QString wert = QInputDialog::getText(
-        elternfenster(), Titel, QString(Text).replace('\r', '\n'), QLineEdit::Normal, Vorgabe, &ok);
+        Dialogeltern(), Titel, QString(Text).replace('\r', '\n'), QLineEdit::Normal, Vorgabe, &ok);
     if (!ok)
         return std::nullopt;
     return wert;
@@ -105,9 +108,9 @@ QStringList QtDialoge::DateiÖffnen(const DateiAuswahl& Auswahl) {
     const QString start =
         Auswahl.Dateiname.isEmpty() ? Auswahl.Ordner : Auswahl.Ordner + "/" + Auswahl.Dateiname;
     if (Auswahl.Mehrfach)
-        return QFileDialog::getOpenFileNames(elternfenster(), Auswahl.Titel, start,
+        return QFileDialog::getOpenFileNames(Dialogeltern(), Auswahl.Titel, start,
                                              QtFilter(Auswahl.Filter));
-    const QString datei = QFileDialog::getOpenFileName(elternfenster(), Auswahl.Titel, start,
+    const QString datei = QFileDialog::getOpenFileName(Dialogeltern(), Auswahl.Titel, start,
                                                        QtFilter(Auswahl.Filter));
     return datei.isEmpty() ? QStringList{} : QStringList{datei};
 }
@@ -115,20 +118,38 @@ QStringList QtDialoge::DateiÖffnen(const DateiAuswahl& Auswahl) {
 QString QtDialoge::DateiSpeichern(const DateiAuswahl& Auswahl) {
     const QString start =
         Auswahl.Dateiname.isEmpty() ? Auswahl.Ordner : Auswahl.Ordner + "/" + Auswahl.Dateiname;
-    return QFileDialog::getSaveFileName(elternfenster(), Auswahl.Titel, start,
+    return QFileDialog::getSaveFileName(Dialogeltern(), Auswahl.Titel, start,
                                         QtFilter(Auswahl.Filter));
 }
 
 QString QtDialoge::OrdnerWählen(const QString& Titel, const QString& Ordner) {
-    return QFileDialog::getExistingDirectory(elternfenster(), Titel, Ordner);
+    return QFileDialog::getExistingDirectory(Dialogeltern(), Titel, Ordner);
 }
 
 std::optional<quint32> QtDialoge::FarbeWählen(quint32 Farbe) {
     const QColor start(Farbe & 0xFF, (Farbe >> 8) & 0xFF, (Farbe >> 16) & 0xFF);
-    const QColor neu = QColorDialog::getColor(start, elternfenster());
+    const QColor neu = QColorDialog::getColor(start, Dialogeltern());
     if (!neu.isValid())
         return std::nullopt;
     return quint32(neu.red()) | (quint32(neu.green()) << 8) | (quint32(neu.blue()) << 16);
+}
+
+void QtDialoge::setHauptfenster(QWidget* Fenster) {
+    hauptfenster = Fenster;
+}
+
+QWidget* Dialogeltern() {
+    // The active window, unless it or a window above it may delete itself while the dialog
+    // is open; then the nearest window above that one, else the main window.
+    QWidget* wahl = nullptr;
+    for (QWidget* w = QApplication::activeWindow(); w;
+         w = w->parentWidget() ? w->parentWidget()->window() : nullptr) {
+        if (löschtSichSelbst(w))
+            wahl = nullptr;
+        else if (!wahl)
+            wahl = w;
+    }
+    return wahl ? wahl : hauptfenster.data();
 }
 
 void QtDialoge::setHilfeAnzeigen(std::function<void(int)> Anzeigen) {

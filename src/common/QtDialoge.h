@@ -18,11 +18,18 @@ public:
     QString OrdnerWählen(const QString& Titel, const QString& Ordner) override;
     std::optional<quint32> FarbeWählen(quint32 Farbe) override;
 
+    // The window that owns dialogs when the active window cannot (see Dialogeltern).
+    static void setHauptfenster(QWidget* Fenster);
     // What the Help button of a message box does with its context number.
     static void setHilfeAnzeigen(std::function<void(int)> Anzeigen);
     // "Text|*.PW|Alle|*.*" as Qt's filter "Text (*.PW);;Alle (*.*)".
     static QString QtFilter(const QString& Filter);
 };
+
+// The parent of a dialog: a dialog is deleted with its parent, so it never belongs to a window
+// that deletes itself (the splash closes itself after two seconds, maybe while the Open dialog
+// of the start is still up); such a window gives way to the main window.
+QWidget* Dialogeltern();
 
 // Installs QtDialoge as the service and the hourglass pointer of the application.
 void QtDiensteEinrichten();

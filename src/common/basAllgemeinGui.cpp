@@ -1,5 +1,6 @@
 #include "common/basAllgemeinGui.h"
 
+#include "common/QtDialoge.h"
 #include "common/basAllgemein.h"
 #include "settings/Einstellungen.h"
 
@@ -9,6 +10,7 @@
 #include <QDateTimeEdit>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -19,6 +21,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace {
 
@@ -45,11 +48,28 @@ QPoint ort(const Einstellungen::Fensterplatz& Platz) {
     return {Platz.Left / TwipsProPixel, Platz.Top / TwipsProPixel};
 }
 
+bool aufEinemBildschirm(const QRect& Fenster) {
+    const auto bildschirme = QGuiApplication::screens();
+    return bildschirme.isEmpty() ||
+           std::any_of(bildschirme.begin(), bildschirme.end(), [&](const QScreen* s) {
+               return s->availableGeometry().intersects(Fenster);
+           });
+}
+
+// A value as read, or the window's new one (pixels) in twips where it changed.
+int twips(int Gelesen, int Gesetzt, int Jetzt) {
+    return Jetzt == Gesetzt ? Gelesen : Jetzt * TwipsProPixel;
+}
+
+// What FensterPlatzieren read (twips) and where it put the window (pixels).
+const char* const GelesenerPlatz = "FensterplatzGelesen";
+const char* const GesetzterPlatz = "FensterplatzGesetzt";
+
 class Fortschrittsdialog : public KopierAnzeige {
 public:
     Fortschrittsdialog(const QString& Quelle, const QString& Ziel)
         : dialog("'" + QFileInfo(Quelle).fileName() + "' wird nach '" + Ziel + "' kopiert...",
-                 "Abbrechen", 0, 100, QApplication::activeWindow()) {
+                 "Abbrechen", 0, 100, Dialogeltern()) {
         dialog.setWindowTitle("Paukwerk");
         dialog.setWindowModality(Qt::ApplicationModal);
         dialog.setMinimumDuration(0);
@@ -99,19 +119,30 @@ void KopierAnzeigeEinrichten() {
     });
 }
 
-void FensterPlatzieren(QWidget* Fenster, const QString& Name) {
-    QPoint gespeichert = ort(Einstellungen::FensterplatzLesen(Name));
-    const auto bildschirme = QGuiApplication::screens();
-    const bool sichtbar = std::any_of(bildschirme.begin(), bildschirme.end(), [&](QScreen* s) {
-        return s->availableGeometry().intersects(QRect(gespeichert, Fenster->size()));
-    });
-    if (!sichtbar && !bildschirme.isEmpty())
-        gespeichert = ort(Einstellungen::FensterplatzVorgabe(Name));
-    Fenster->move(gespeichert);
+void FensterPlatzieren(QWidget* Fenster, const QString& Name, QSize Mindestgröße) {
+    Einstellungen::Fensterplatz platz = Einstellungen::FensterplatzLesen(Name);
+    if (platz.Width > 0)
+        Fenster->resize(QSize(platz.Width / TwipsProPixel, platz.Height / TwipsProPixel)
+                            .expandedTo(Mindestgröße));
+    if (!aufEinemBildschirm(QRect(ort(platz), Fenster->size()))) {
+        const Einstellungen::Fensterplatz vorgabe = Einstellungen::FensterplatzVorgabe(Name);
+        platz.Left = vorgabe.Left;
+        platz.Top = vorgabe.Top;
+    }
+    Fenster->move(ort(platz));
+    Fenster->setProperty(GelesenerPlatz, QRect(platz.Left, platz.Top, platz.Width, platz.Height));
+    Fenster->setProperty(GesetzterPlatz, QRect(Fenster->pos(), Fenster->size()));
 }
 
 void FensterplatzSpeichern(const QWidget* Fenster, const QString& Name) {
+    const QRect jetzt(Fenster->pos(), Fenster->size());
+    const QVariant gesetztWert = Fenster->property(GesetzterPlatz);
+    // A window that was never placed writes where it is.
+    const QRect gesetzt = gesetztWert.isValid() ? gesetztWert.toRect() : QRect();
+    const QRect gelesen = Fenster->property(GelesenerPlatz).toRect();
     Einstellungen::FensterplatzSchreiben(
-        Name, {Fenster->x() * TwipsProPixel, Fenster->y() * TwipsProPixel,
-               Fenster->width() * TwipsProPixel, Fenster->height() * TwipsProPixel});
+        Name,
+        {twips(gelesen.x(), gesetzt.x(), jetzt.x()), twips(gelesen.y(), gesetzt.y(), jetzt.y()),
+         twips(gelesen.width(), gesetzt.width(), jetzt.width()),
+         twips(gelesen.height(), gesetzt.height(), jetzt.height())});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 class QWidget;
@@ -19,9 +20,12 @@ void AlleFensterEntladen();
 bool FensterWerdenEntladen();
 
 // Moves a window to the place stored for it under its class name (section "Allgemein", in
-// twips); a place that no screen shows any more gives the window's designed place.
-void FensterPlatzieren(QWidget* Fenster, const QString& Name);
-// Stores where the window is now, and its size for the windows that have a stored size.
+// twips), and a window that stores its size to that size, not below Mindestgröße; a place
+// that no screen shows any more gives the window's designed place.
+void FensterPlatzieren(QWidget* Fenster, const QString& Name, QSize Mindestgröße = {});
+// Stores the window's place, and its size for the windows that have a stored size: each
+// value as FensterPlatzieren read it unless the window was moved or resized since, so that
+// the round trip through whole pixels does not shift a place like 1000 twips at every run.
 void FensterplatzSpeichern(const QWidget* Fenster, const QString& Name);
 
 // Installs the progress dialog of DateiKopieren with dialogs (QProgressDialog, with Abbrechen).

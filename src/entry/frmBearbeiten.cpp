@@ -6,12 +6,10 @@
 #include "mainwindow/frmPaukwerk.h"
 #include "settings/Einstellungen.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTextEdit>
@@ -116,7 +114,7 @@ void frmBearbeiten::ShowDialog(QWidget* Form, qint32 Nr, const QString& Mutterwo
     if (const frmPaukwerk* haupt = frmPaukwerk::Hauptfenster())
         SchriftSetzen(haupt->rtbTextbox(0)->font().family(), this);
     if (!offen)
-        Platzieren();
+        FensterPlatzieren(this, Fenstername, MindestGröße());
     offen = true;
     nr = Nr;
     lektionBeimÖffnen = Lektion;
@@ -130,23 +128,6 @@ void frmBearbeiten::ShowDialog(QWidget* Form, qint32 Nr, const QString& Mutterwo
     raise();
     activateWindow();
     m_rtbBearbeiten[0]->setFocus();
-}
-
-void frmBearbeiten::Platzieren() {
-    const Einstellungen::Fensterplatz platz = Einstellungen::FensterplatzLesen(Fenstername);
-    resize(QSize(platz.Width / TwipsProPixel, platz.Height / TwipsProPixel)
-               .expandedTo(MindestGröße()));
-    QPoint ort(platz.Left / TwipsProPixel, platz.Top / TwipsProPixel);
-    // A place no screen shows any more would hide the dialog; it opens at its designed place.
-    const auto bildschirme = QGuiApplication::screens();
-    const bool sichtbar = std::any_of(bildschirme.begin(), bildschirme.end(), [&](QScreen* s) {
-        return s->availableGeometry().intersects(QRect(ort, size()));
-    });
-    if (!sichtbar && !bildschirme.isEmpty()) {
-        const auto vorgabe = Einstellungen::FensterplatzVorgabe(Fenstername);
-        ort = QPoint(vorgabe.Left / TwipsProPixel, vorgabe.Top / TwipsProPixel);
-    }
-    move(ort);
 }
 
 bool frmBearbeiten::eventFilter(QObject* Objekt, QEvent* Ereignis) {
@@ -199,9 +180,7 @@ void frmBearbeiten::done(int Ergebnis) {
     const bool warOffen = offen;
     offen = false;
     if (warOffen)
-        Einstellungen::FensterplatzSchreiben(Fenstername,
-                                             {pos().x() * TwipsProPixel, pos().y() * TwipsProPixel,
-                                              width() * TwipsProPixel, height() * TwipsProPixel});
+        FensterplatzSpeichern(this, Fenstername);
     // Gap: the keyboard layout of the program's start is activated here once layouts exist.
     QDialog::done(Ergebnis);
     if (warOffen)

@@ -61,7 +61,6 @@ public:
     void done(int Ergebnis) override;
 
 private:
-    void Platzieren();
     void cmdOKKlick();
     void cmdLektionKlick();
     // The lesson dialog's OK: the chosen lesson and the caption that tells about the move.

@@ -1,5 +1,6 @@
 #include "learning/frmAntwort.h"
 
+#include "common/basAllgemeinGui.h"
 #include "compare/clsVergleichen.h"
 #include "settings/Einstellungen.h"
 #include "settings/KarteiEinstellungen.h"
@@ -115,16 +116,14 @@ frmAntwort::frmAntwort(QWidget* parent)
     connect(tmrAntwort, &QTimer::timeout, this, [this] { CountdownSchritt(); });
 
     // Load: the stored place, then the two pictures on their backgrounds.
-    const Einstellungen::Fensterplatz platz = Einstellungen::FensterplatzLesen(Fenstername);
-    move(px(platz.Left), px(platz.Top));
+    FensterPlatzieren(this, Fenstername);
     const KarteiEinstellungen& e = Einstellungen::Aktuell();
     Bildladen(picRichtig, e.BildRichtig, e.HGFarbeRichtig);
     Bildladen(picFalsch, e.BildFalsch, e.HGFarbeFalsch);
 }
 
 frmAntwort::~frmAntwort() {
-    Einstellungen::FensterplatzSchreiben(
-        Fenstername, {pos().x() * TwipsProPixel, pos().y() * TwipsProPixel, 0, 0});
+    FensterplatzSpeichern(this, Fenstername);
 }
 
 // The picture keeps its proportions and fits the box from its top left corner; a missing or

@@ -72,6 +72,7 @@ frmPaukwerk::frmPaukwerk(QWidget* parent) : QMainWindow(parent) {
     // A dialog service installed before the window (the tests' scripted one) stays in charge.
     Dialoge::Dienst* vorher = &Dialoge::dienst();
     QtDiensteEinrichten();
+    QtDialoge::setHauptfenster(this);
     if (!dynamic_cast<Dialoge::KonsolenDienst*>(vorher))
         Dialoge::setDienst(vorher);
     HilfeEinrichten();

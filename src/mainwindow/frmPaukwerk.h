@@ -156,7 +156,6 @@ private:
 
     // Start-up and shut-down (frmPaukwerkStart.cpp).
     void Starten();
-    void Platzieren();
     void Entladen();
     void LernrichtungWechseln();
 

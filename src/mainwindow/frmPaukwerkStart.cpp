@@ -15,20 +15,12 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextEdit>
 #include <QTimer>
 
-namespace {
-
-constexpr int TwipsProPixel = 15;
-const QString Fenstername = QStringLiteral("frmPaukwerk");
-
-} // namespace
-
 void frmPaukwerk::Starten() {
     LektionenVerbinden();
-    Platzieren();
+    FensterPlatzieren(this, objectName());
     const std::pair<const char*, const char*> bilder[] = {{"LernzeitHeute", "LernzeitHeute"},
                                                           {"Lernzeit", "Play"},
                                                           {"richtig", "OK"},
@@ -43,23 +35,6 @@ void frmPaukwerk::Starten() {
     ZuletztGeöffnetÖffnen(1);
     Panel(1)->setText(
         "Herzlich Willkommen - Welcome - Bienvenida - Bienvenu - Benvenuto - Boa vinda...");
-}
-
-void frmPaukwerk::Platzieren() {
-    const Einstellungen::Fensterplatz platz = Einstellungen::FensterplatzLesen(Fenstername);
-    QPoint ort(platz.Left / TwipsProPixel, platz.Top / TwipsProPixel);
-    // A place that no screen shows any more (another monitor, a hand-edited value) would
-    // hide the window; the designed place is used instead.
-    const QRect fenster(ort, size());
-    const auto bildschirme = QGuiApplication::screens();
-    const bool sichtbar = std::any_of(bildschirme.begin(), bildschirme.end(), [&](QScreen* s) {
-        return s->availableGeometry().intersects(fenster);
-    });
-    if (!sichtbar && !bildschirme.isEmpty()) {
-        const Einstellungen::Fensterplatz vorgabe = Einstellungen::FensterplatzVorgabe(Fenstername);
-        ort = QPoint(vorgabe.Left / TwipsProPixel, vorgabe.Top / TwipsProPixel);
-    }
-    move(ort);
 }
 
 void frmPaukwerk::closeEvent(QCloseEvent* Ereignis) {
@@ -80,8 +55,7 @@ void frmPaukwerk::Entladen() {
     m_lernen->Ablauf().LerneinheitenzählerZurücksetzen();
     cDBPWFreigeben();
     setWindowState(Qt::WindowNoState);
-    Einstellungen::FensterplatzSchreiben(
-        Fenstername, {pos().x() * TwipsProPixel, pos().y() * TwipsProPixel, 0, 0});
+    FensterplatzSpeichern(this, objectName());
 }
 
 void frmPaukwerk::Stoppen() {

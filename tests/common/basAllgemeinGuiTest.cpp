@@ -1,5 +1,6 @@
 #include "common/basAllgemeinGui.h"
 #include "common/basAllgemein.h"
+#include "settings/Einstellungen.h"
 #include "support/ScriptedDialoge.h"
 #include "support/TestUmgebung.h"
 
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace {
 
@@ -121,6 +123,46 @@ TEST_F(TestUmgebung, DateiKopierenZeigtFortschrittMitAbbrechen) {
     EXPECT_TRUE(DateiKopieren(pfad("Englisch.PW"), pfad("Kopie.PW"), true));
     EXPECT_EQ(QFile(pfad("Kopie.PW")).size(), 4 << 20);
     setKopierAnzeige(nullptr);
+}
+
+// A window that was not moved writes back exactly what was read; what the user changed is
+// written in whole pixels.
+TEST_F(TestUmgebung, FensterplatzBleibtWasGelesenWurdeBisZurÄnderung) {
+    using Einstellungen::Fensterplatz;
+    struct Fall {
+        const char* fenster;
+        QStringList gespeichert; // Left, Top, Width, Height; empty: nothing stored
+        std::function<void(QWidget&)> ändern;
+        Fensterplatz danach;
+    };
+    const auto nichts = [](QWidget&) {};
+    const Fall fälle[] = {
+        {"frmPaukwerk", {}, nichts, {1000, 1800, 0, 0}},
+        {"frmPaukwerk", {"1007", "1801"}, nichts, {1007, 1801, 0, 0}},
+        {"frmPaukwerk",
+         {"1007", "1801"},
+         [](QWidget& w) { w.move(100, w.y()); },
+         {1500, 1801, 0, 0}},
+        {"frmAntwort", {"-900000", "50"}, nichts, {3800, 50, 0, 0}},
+        {"frmBearbeiten", {}, nichts, {3000, 3000, 6000, 2800}},
+        {"frmBearbeiten",
+         {"3001", "2999", "6001", "2801"},
+         [](QWidget& w) { w.resize(w.width(), 250); },
+         {3001, 2999, 6001, 3750}},
+    };
+    for (const Fall& fall : fälle) {
+        const QString name = fall.fenster;
+        const char* schlüssel[] = {" - Left", " - Top", " - Width", " - Height"};
+        for (int i = 0; i < 4; ++i)
+            Einstellungen::Schreiben(Einstellungen::Allgemein, name + schlüssel[i],
+                                     fall.gespeichert.value(i));
+        QWidget fenster;
+        FensterPlatzieren(&fenster, name);
+        fall.ändern(fenster);
+        FensterplatzSpeichern(&fenster, name);
+        EXPECT_EQ(Einstellungen::FensterplatzLesen(name), fall.danach)
+            << name.toStdString() << " " << fall.gespeichert.join(",").toStdString();
+    }
 }
 
 } // namespace

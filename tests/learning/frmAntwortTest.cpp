@@ -183,7 +183,11 @@ TEST_F(frmAntwortTest, BilderBehaltenIhreProportionenUndFehlendeBleibenLeer) {
 }
 
 TEST_F(frmAntwortTest, PlatzWirdBeimEntladenGespeichert) {
+    // Unmoved, the place stays as it was (3800 twips are no whole number of pixels).
     EXPECT_EQ(fenster().pos(), QPoint(3800 / 15, 50 / 15));
+    AntwortfensterEntladen();
+    EXPECT_EQ(Einstellungen::FensterplatzLesen("frmAntwort"),
+              (Einstellungen::Fensterplatz{3800, 50}));
     fenster().move(300, 120);
     AntwortfensterEntladen();
     EXPECT_FALSE(AntwortfensterGeladen());

@@ -1,6 +1,7 @@
 // The main window as the user meets it: start-up, the modes and their captions, the stop
 // command, the close request, help by mode and the window keys.
 #include "cardfile/clsDatenbank.h"
+#include "common/QtDialoge.h"
 #include "entry/frmLektion.h"
 #include "mainwindow/StatusPanel.h"
 #include "mainwindow/frmPaukwerk.h"
@@ -16,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -102,6 +104,62 @@ TEST_F(Hauptfenster, ErsterStartZeigtDenÖffnenDialogUndBleibtGesperrt) {
     EXPECT_EQ(f->fraStopp()->title(), "Programm");
     EXPECT_EQ(f->fraEnter()->title(), "Bedienungsanleitung");
     EXPECT_FALSE(aktion(f, "mnuDateien(1)")->isVisible());
+}
+
+// The first start with the program's own dialogs, at the splash's real pace: the Open dialog
+// (no recent file) or the message about a vanished recent file is still up when the splash
+// closes itself, and must outlive it.
+TEST_F(Hauptfenster, DialogeDesErstenStartsÜberlebenDenSplash) {
+    struct Fall {
+        QString datei1;
+        const char* dialogklasse;
+        QString text;
+    };
+    const QString fehlt = heim.path() + "/Paukwerk/Verschwunden.PW";
+    const Fall fälle[] = {
+        {"", "QFileDialog", "Paukwerk-Datei öffnen"},
+        {fehlt, "QMessageBox", "Die Kartei\n" + fehlt + "\nwurde nicht gefunden."}};
+    QtDialoge echte;
+    for (const Fall& fall : fälle) {
+        Einstellungen::ZuletztGeöffnetSchreiben(1, fall.datei1);
+        Dialoge::setDienst(&echte);
+        bool gesehen = false, richtigeArt = false;
+        QString text;
+        QWidget* eltern = nullptr;
+        bool splashGesehen = false;
+        QTimer wächter;
+        wächter.setInterval(50);
+        QObject::connect(&wächter, &QTimer::timeout, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            auto* splash = frmPaukwerk::Hauptfenster()
+                               ? frmPaukwerk::Hauptfenster()->findChild<QWidget*>("frmSplash")
+                               : nullptr;
+            splashGesehen |= splash != nullptr;
+            if (!dialog || splash)
+                return;
+            // The splash has gone while the dialog was open.
+            gesehen = true;
+            richtigeArt = dialog->inherits(fall.dialogklasse);
+            eltern = dialog->parentWidget();
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            text = box ? box->text() : dialog->windowTitle();
+            wächter.stop();
+            dialog->close();
+        });
+        wächter.start();
+        auto* f = new frmPaukwerk;
+        wächter.stop();
+        Dialoge::setDienst(&dialoge);
+
+        ASSERT_TRUE(gesehen) << fall.dialogklasse;
+        EXPECT_TRUE(splashGesehen);
+        EXPECT_TRUE(richtigeArt) << fall.dialogklasse;
+        EXPECT_EQ(text, fall.text);
+        EXPECT_EQ(eltern, f);
+        EXPECT_EQ(f->Modus(), ModusGesperrt);
+        EXPECT_EQ(f->Panel(1)->Text(), Willkommen);
+        delete f;
+    }
 }
 
 TEST_F(Hauptfenster, StartÖffnetDieLetzteKartei) {
@@ -306,6 +364,14 @@ TEST_F(Hauptfenster, SchließenWirdBeimEingebenStillAbgelehnt) {
     klicken(f, "cmdStopp");
     EXPECT_TRUE(f->close());
     EXPECT_FALSE(f->isVisible());
+}
+
+TEST_F(Hauptfenster, UnbewegtBleibtDerGespeichertePlatz) {
+    // 1000 twips are no whole number of pixels.
+    frmPaukwerk* f = ohneKarteiStarten();
+    auslösen(f, "mnuBeenden");
+    EXPECT_EQ(Einstellungen::Lesen("Allgemein", "frmPaukwerk - Left"), "1000");
+    EXPECT_EQ(Einstellungen::Lesen("Allgemein", "frmPaukwerk - Top"), "1800");
 }
 
 TEST_F(Hauptfenster, MinimiertBeendetSpeichertDenNormalenPlatz) {
