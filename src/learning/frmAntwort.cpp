@@ -19,10 +19,12 @@ namespace {
 constexpr int TwipsProPixel = 15;
 constexpr quint32 Linkblau = 0xFF0000;
 const QString Fenstername = QStringLiteral("frmAntwort");
-
 int px(double Twips) {
     return qRound(Twips / TwipsProPixel);
 }
+
+// Inner height of the window as designed: 3240 twips less border and title.
+const int Entwurfshöhe = px(3240 - 240);
 
 // 0x00BBGGRR as the settings store it.
 QColor farbe(quint32 Wert) {
@@ -75,7 +77,7 @@ frmAntwort::frmAntwort(QWidget* parent)
     setObjectName(Fenstername);
     setWindowTitle("Die Antwort war...");
     setModal(true);
-    setFixedSize(px(7905 - 120), px(3240 - 240));
+    setFixedSize(px(7905 - 120), Entwurfshöhe);
 
     picRichtig = new QLabel(this);
     picRichtig->setObjectName("picRichtig");
@@ -89,7 +91,8 @@ frmAntwort::frmAntwort(QWidget* parent)
     lblLösungszeile->setFont(schrift(font(), 9.75, true));
     lblLösungszeile->setWordWrap(true);
     lblLösungszeile->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblLösungszeile->setGeometry(px(1680), px(900), px(6135), px(1995));
+    // Designed 6135 twips wide, which would end outside the window.
+    lblLösungszeile->setGeometry(px(1680), px(900), width() - px(1680 + 60), px(1995));
 
     shpBearbeiten = rahmen(this, "shpBearbeiten", 5940, 180);
     shpWeiter = rahmen(this, "shpWeiter", 5940, 540);
@@ -100,15 +103,16 @@ frmAntwort::frmAntwort(QWidget* parent)
     for (QLabel* link : {lblBearbeiten, lblWeiter}) {
         link->setFont(schrift(font(), 12, true));
         link->setCursor(Qt::PointingHandCursor);
-        link->setFixedSize(px(1755 - 120), px(315));
         link->installEventFilter(this);
     }
+    LinksEinpassen();
 
     lblStatus = label(this, "lblStatus", "Hier wird der Status angezeigt", 60, 0);
-    lblStatus->setFont(schrift(font(), 6.75, false));
+    // As small as the main window's status texts: smaller would be hard to read.
+    lblStatus->setFont(schrift(font(), 7.5, false));
     lblStatus->setWordWrap(true);
     lblStatus->setFixedWidth(width() - px(120));
-    StatusPlatzieren();
+    TexteEinpassen();
 
     tmrAntwort = new QTimer(this);
     tmrAntwort->setObjectName("tmrAntwort");
@@ -176,26 +180,52 @@ bool frmAntwort::AntwortAnzeigen(const KarteikartenSatz& Karte, bool Richtig,
         lblWeiter->setText("Weiter");
         lblLösungszeile->setToolTip("Weiter mit der Eingabetaste");
     }
+    LinksEinpassen();
     setWindowTitle(Erklärung);
     lblLösungszeile->setText(Lösung);
     lblStatus->setText(QString(KarteikartenInfo(Karte)).replace('\r', '\n'));
-    StatusPlatzieren();
+    TexteEinpassen();
     exec();
     return bearbeiten;
 }
 
 // The status text's bottom sits on the window's bottom edge, 180 twips per line (more when a
-// long line wraps).
-void frmAntwort::StatusPlatzieren() {
+// long line wraps). Neither it nor the answer above it ever covers the other or the picture:
+// where the designed height is too small for them, the window grows.
+void frmAntwort::TexteEinpassen() {
+    const int lösungHöhe = std::max(lblLösungszeile->fontMetrics().height(),
+                                    lblLösungszeile->heightForWidth(lblLösungszeile->width()));
+    lblLösungszeile->setFixedHeight(lösungHöhe);
     const int zeilen = int(lblStatus->text().count('\n')) + 1;
-    const int höhe = std::max(zeilen * px(180), lblStatus->heightForWidth(lblStatus->width()));
-    lblStatus->setFixedHeight(höhe);
-    lblStatus->move(px(60), height() - höhe);
+    const int statusHöhe =
+        std::max(zeilen * px(180), lblStatus->heightForWidth(lblStatus->width()));
+    lblStatus->setFixedHeight(statusHöhe);
+    const int abstand = px(60);
+    const int darüber =
+        std::max(picRichtig->geometry().bottom(), lblLösungszeile->geometry().bottom()) + abstand;
+    const int höhe = std::max(Entwurfshöhe, darüber + statusHöhe);
+    setFixedSize(width(), höhe);
+    lblStatus->move(px(60), höhe - statusHöhe);
+}
+
+// The rectangles end where designed; a link text wider than designed ("Weiter in 10 s" in
+// bold 12 pt) widens both to the left.
+void frmAntwort::LinksEinpassen() {
+    const int rechts = px(5940 + 1755);
+    const int innen = px(60);
+    int breite = px(1755);
+    for (QLabel* link : {lblBearbeiten, lblWeiter})
+        breite = std::max(breite, link->fontMetrics().horizontalAdvance(link->text()) + 2 * innen);
+    for (auto [link, rahmen] : {std::pair{lblBearbeiten, shpBearbeiten}, {lblWeiter, shpWeiter}}) {
+        rahmen->setGeometry(rechts - breite, rahmen->y(), breite, px(315));
+        link->setGeometry(rechts - breite + innen, rahmen->y(), breite - 2 * innen, px(315));
+    }
 }
 
 void frmAntwort::CountdownSchritt() {
     --anzeigeSekunden;
     lblWeiter->setText("Weiter in " + QString::number(anzeigeSekunden) + " s");
+    LinksEinpassen();
     lblWeiter->repaint();
     if (anzeigeSekunden <= 0)
         Weiter();

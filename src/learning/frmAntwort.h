@@ -36,7 +36,8 @@ private:
     void Bearbeiten();
     void CountdownSchritt();
     void Linkfarben(quint32 Farbe);
-    void StatusPlatzieren();
+    void TexteEinpassen();
+    void LinksEinpassen();
 
     QLabel* picRichtig = nullptr;
     QLabel* picFalsch = nullptr;

@@ -111,13 +111,15 @@ void frmPaukwerk::SteuerelementeAufbauen() {
     auto* spalte = new QVBoxLayout(mitte);
     spalte->setContentsMargins(6, 4, 6, 2);
     spalte->setSpacing(3);
-    auto* kopf = new QHBoxLayout;
-    kopf->addWidget(FachrahmenAufbauen(), 1);
-    kopf->addWidget(StopprahmenAufbauen());
-    spalte->addLayout(kopf);
+    // The box frame takes the whole width, so that five-digit counts fit under the buttons;
+    // Stopp sits beside Enter.
+    spalte->addWidget(FachrahmenAufbauen());
     spalte->addWidget(TextrahmenAufbauen(0), 1);
     spalte->addWidget(TextrahmenAufbauen(1), 1);
-    spalte->addWidget(EnterrahmenAufbauen());
+    auto* fuß = new QHBoxLayout;
+    fuß->addWidget(EnterrahmenAufbauen(), 1);
+    fuß->addWidget(StopprahmenAufbauen());
+    spalte->addLayout(fuß);
 
     m_picRotGrün = new QLabel(mitte);
     m_picRotGrün->setObjectName("picRotGrün");
@@ -140,8 +142,8 @@ QWidget* frmPaukwerk::FachrahmenAufbauen() {
     m_fraFach = new QGroupBox("Karteikarten eingeben/Lernfach auswählen");
     m_fraFach->setObjectName("fraFach");
     auto* raster = new QGridLayout(m_fraFach);
-    raster->setContentsMargins(8, 6, 8, 4);
-    raster->setHorizontalSpacing(8);
+    raster->setContentsMargins(6, 6, 6, 4);
+    raster->setHorizontalSpacing(6);
     raster->setVerticalSpacing(2);
     fachknöpfe = new QButtonGroup(this);
     // One style for the six buttons on every desktop, so that their colours always show.
@@ -165,10 +167,13 @@ QWidget* frmPaukwerk::FachrahmenAufbauen() {
         auto* label = new QLabel("Fachgröße");
         label->setObjectName(arrayName("lblFachgröße", i));
         label->setAlignment(Qt::AlignCenter);
-        // Small enough for "120/125 (154)" under a button.
         QFont klein = label->font();
         klein.setPointSizeF(7.5);
         label->setFont(klein);
+        // Room for five-digit counts from the start, so that growing counts never squeeze
+        // the buttons.
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(
+            i == 0 ? "99999 (99999)" : "99999/1000 (99999)"));
         label->setToolTip(i == 0 ? "Karteikarten in den ausgewählten Lern-Lektionen (Alle "
                                    "Lektionen)"
                                  : "Karteikarten in den ausgewählten Lern-Lektionen/Fachgröße "
@@ -187,12 +192,12 @@ QWidget* frmPaukwerk::StopprahmenAufbauen() {
     m_fraStopp->setFixedWidth(m_fraStopp->fontMetrics().horizontalAdvance("Lernen - Lernfach 5") +
                               24);
     auto* zeile = new QHBoxLayout(m_fraStopp);
-    zeile->setContentsMargins(8, 6, 8, 6);
+    zeile->setContentsMargins(8, 4, 8, 6);
     m_cmdStopp = new QPushButton;
     m_cmdStopp->setObjectName("cmdStopp");
     m_cmdStopp->setIcon(Bilder::Stopp());
-    m_cmdStopp->setIconSize(QSize(36, 36));
-    m_cmdStopp->setFixedSize(64, 54);
+    m_cmdStopp->setIconSize(QSize(28, 28));
+    m_cmdStopp->setFixedSize(56, 38);
     m_cmdStopp->setToolTip("Stopp");
     zeile->addWidget(m_cmdStopp, 0, Qt::AlignCenter);
     return m_fraStopp;
@@ -259,27 +264,27 @@ void frmPaukwerk::StatusleisteAufbauen() {
         const char* schlüssel;
         const char* tooltip;
         const char* text;
-        int breite;
+        const char* längster; // the widest text the panel must show whole
     };
     const Entwurf panels[] = {
-        {"Panel(1)", nullptr, "", 0},
-        {"LernzeitHeute", "Die Lernzeit von heute", "0:00:00", 74},
-        {"Lernzeit", "Lernzeit für diese Lerneinheit", "0:00", 56},
-        {"richtig", "Die richtig beantworteten für diese Lerneinheit", "0", 44},
-        {"falsch", "Die falsch beantworteten für diese Lerneinheit", "0", 44},
+        {"Panel(1)", nullptr, "", nullptr},
+        {"LernzeitHeute", "Die Lernzeit von heute", "0:00:00", "8:88:88"},
+        {"Lernzeit", "Lernzeit für diese Lerneinheit", "0:00", "88:88"},
+        {"richtig", "Die richtig beantworteten für diese Lerneinheit", "0", "888"},
+        {"falsch", "Die falsch beantworteten für diese Lerneinheit", "0", "888"},
     };
     for (int i = 0; i < 5; ++i) {
         auto* panel = new StatusPanel(QString::fromUtf8(panels[i].schlüssel));
         panel->setText(QString::fromUtf8(panels[i].text));
         if (panels[i].tooltip)
-            panel->setToolTip(QString::fromUtf8(panels[i].tooltip));
+            panel->setHinweis(QString::fromUtf8(panels[i].tooltip));
         m_panels[i] = panel;
         if (i == 0) {
             // Panel 1 takes whatever width the others leave; a long text never widens it.
             panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             leiste->addWidget(panel, 1);
         } else {
-            panel->setFixedWidth(panels[i].breite);
+            panel->setFixedWidth(panel->BreiteFür(QString::fromUtf8(panels[i].längster)));
             leiste->addPermanentWidget(panel);
         }
     }

@@ -15,6 +15,20 @@
 #include <QPushButton>
 #include <QTextEdit>
 
+namespace {
+
+// A caption too long for its frame (a long lesson name) ends in "..."; the frame's tooltip
+// shows it whole.
+void titelSetzen(QGroupBox* Rahmen, const QString& Titel) {
+    const int rand = 16;
+    const QString gezeigt =
+        Rahmen->fontMetrics().elidedText(Titel, Qt::ElideRight, Rahmen->width() - rand);
+    Rahmen->setTitle(gezeigt);
+    Rahmen->setToolTip(gezeigt == Titel ? QString() : Titel);
+}
+
+} // namespace
+
 // Each block touches only what it names; everything else keeps the state of the mode before.
 void frmPaukwerk::ModusSetzen(int Fach, int NeuerModus) {
     modus = NeuerModus;
@@ -49,7 +63,7 @@ void frmPaukwerk::ModusBlockA() {
 
     m_fraStopp->setTitle("Programm");
     m_fraFach->setEnabled(true);
-    m_fraEnter->setTitle("Bedienungsanleitung");
+    titelSetzen(m_fraEnter, "Bedienungsanleitung");
 
     const QColor rahmenfarbe = palette().color(QPalette::Active, QPalette::Window);
     TextfeldSetzen(0, false, true, rahmenfarbe);
@@ -98,7 +112,7 @@ void frmPaukwerk::ModusBlockC(int Fach, int NeuerModus) {
         Menübefehl("mnuBeenden")->setText("Eingeben beenden");
         m_fraStopp->setTitle("Eingeben");
         m_fraFach->setEnabled(false);
-        m_fraEnter->setTitle("Karteikarten Speichern in " + lektion);
+        titelSetzen(m_fraEnter, "Karteikarten Speichern in " + lektion);
         TextfeldSetzen(0, true, false, weiß);
         TextfeldSetzen(1, true, m_rtbTextbox[1]->isReadOnly(), weiß);
         m_rtbTextbox[0]->setFocus();
@@ -118,7 +132,7 @@ void frmPaukwerk::ModusBlockC(int Fach, int NeuerModus) {
         Freigeben("mnuErsterBuchstabe", true);
         m_fraStopp->setTitle("Lernen - " + fachname);
         m_fraFach->setEnabled(false);
-        m_fraEnter->setTitle("Karteikarten Vergleichen");
+        titelSetzen(m_fraEnter, "Karteikarten Vergleichen");
         TextfeldSetzen(0, true, true, rahmenfarbe);
         TextfeldSetzen(1, true, m_rtbTextbox[1]->isReadOnly(), weiß);
         fensterTag = "[Lernen] - " + fachname + LernLektionText();
@@ -127,7 +141,7 @@ void frmPaukwerk::ModusBlockC(int Fach, int NeuerModus) {
     case ModusBearbeiten:
         Menübefehl("mnuBeenden")->setText("Bearbeiten beenden");
         m_fraStopp->setTitle("Bearbeiten");
-        m_fraEnter->setTitle("Geänderte Karteikarten abspeichern");
+        titelSetzen(m_fraEnter, "Geänderte Karteikarten abspeichern");
         TextfeldSetzen(0, m_rtbTextbox[0]->isEnabled(), false, weiß);
         if (m_rtbTextbox[0]->isEnabled())
             m_rtbTextbox[0]->setFocus();
