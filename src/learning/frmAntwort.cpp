@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -23,8 +24,11 @@ int px(double Twips) {
     return qRound(Twips / TwipsProPixel);
 }
 
-// Inner height of the window as designed: 3240 twips less border and title.
+// Inner size of the window as designed: 7905 x 3240 twips less border and title.
+const int Entwurfsbreite = px(7905 - 120);
 const int Entwurfshöhe = px(3240 - 240);
+// Up to this width the window widens, so that each line of the card information fits.
+constexpr int Höchstbreite = 760;
 
 // 0x00BBGGRR as the settings store it.
 QColor farbe(quint32 Wert) {
@@ -77,7 +81,7 @@ frmAntwort::frmAntwort(QWidget* parent)
     setObjectName(Fenstername);
     setWindowTitle("Die Antwort war...");
     setModal(true);
-    setFixedSize(px(7905 - 120), Entwurfshöhe);
+    setFixedSize(Entwurfsbreite, Entwurfshöhe);
 
     picRichtig = new QLabel(this);
     picRichtig->setObjectName("picRichtig");
@@ -105,13 +109,11 @@ frmAntwort::frmAntwort(QWidget* parent)
         link->setCursor(Qt::PointingHandCursor);
         link->installEventFilter(this);
     }
-    LinksEinpassen();
 
     lblStatus = label(this, "lblStatus", "Hier wird der Status angezeigt", 60, 0);
     // As small as the main window's status texts: smaller would be hard to read.
     lblStatus->setFont(schrift(font(), 7.5, false));
     lblStatus->setWordWrap(true);
-    lblStatus->setFixedWidth(width() - px(120));
     TexteEinpassen();
 
     tmrAntwort = new QTimer(this);
@@ -180,7 +182,6 @@ bool frmAntwort::AntwortAnzeigen(const KarteikartenSatz& Karte, bool Richtig,
         lblWeiter->setText("Weiter");
         lblLösungszeile->setToolTip("Weiter mit der Eingabetaste");
     }
-    LinksEinpassen();
     setWindowTitle(Erklärung);
     lblLösungszeile->setText(Lösung);
     lblStatus->setText(QString(KarteikartenInfo(Karte)).replace('\r', '\n'));
@@ -190,9 +191,20 @@ bool frmAntwort::AntwortAnzeigen(const KarteikartenSatz& Karte, bool Richtig,
 }
 
 // The status text's bottom sits on the window's bottom edge, 180 twips per line (more when a
-// long line wraps). Neither it nor the answer above it ever covers the other or the picture:
-// where the designed height is too small for them, the window grows.
+// long line wraps). The window widens (within limits) so that its lines need not wrap, and
+// neither it nor the answer above it ever covers the other or the picture: where the designed
+// height is too small for them, the window grows.
 void frmAntwort::TexteEinpassen() {
+    int zeilenbreite = 0;
+    for (const QString& zeile : lblStatus->text().split('\n'))
+        zeilenbreite = std::max(zeilenbreite, lblStatus->fontMetrics().horizontalAdvance(zeile));
+    const int breite = std::clamp(zeilenbreite + px(120) + 1, Entwurfsbreite,
+                                  std::max(Höchstbreite, Entwurfsbreite));
+    setFixedSize(breite, height());
+    lblStatus->setFixedWidth(breite - px(120));
+    lblLösungszeile->setFixedWidth(breite - px(1680 + 60));
+    LinksEinpassen();
+
     const int lösungHöhe = std::max(lblLösungszeile->fontMetrics().height(),
                                     lblLösungszeile->heightForWidth(lblLösungszeile->width()));
     lblLösungszeile->setFixedHeight(lösungHöhe);
@@ -208,10 +220,10 @@ void frmAntwort::TexteEinpassen() {
     lblStatus->move(px(60), höhe - statusHöhe);
 }
 
-// The rectangles end where designed; a link text wider than designed ("Weiter in 10 s" in
-// bold 12 pt) widens both to the left.
+// The rectangles end as far from the right edge as designed; a link text wider than designed
+// ("Weiter in 10 s" in bold 12 pt) widens both to the left.
 void frmAntwort::LinksEinpassen() {
-    const int rechts = px(5940 + 1755);
+    const int rechts = width() - (Entwurfsbreite - px(5940 + 1755));
     const int innen = px(60);
     int breite = px(1755);
     for (QLabel* link : {lblBearbeiten, lblWeiter})

@@ -76,6 +76,9 @@ TEST_F(frmAntwortTest, FarbenTexteUndStatusJeUrteil) {
         EXPECT_EQ(status->y() + status->height(), fenster().height());
         EXPECT_GE(status->height(), 36);
         EXPECT_GE(status->height(), status->heightForWidth(status->width()));
+        // The window is wide enough that no line wraps.
+        for (const QString& zeile : status->text().split('\n'))
+            EXPECT_LE(status->fontMetrics().horizontalAdvance(zeile), status->width());
         geprüft = true;
         taste(Qt::Key_Return);
     }));
