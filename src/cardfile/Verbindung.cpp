@@ -260,6 +260,23 @@ bool Verbindung::abfragen(const QString& Jet, Ergebnis* Ergebnis, QString* Fehle
     return rc == SQLITE_DONE;
 }
 
+bool Verbindung::durchlaufen(const QString& Jet, const std::function<bool(sqlite3_stmt*)>& Zeile,
+                             QString* Fehler) {
+    sqlite3_stmt* s = vorbereiten(Jet, Fehler);
+    if (!s)
+        return false;
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW)
+        if (!Zeile(s)) {
+            rc = SQLITE_DONE;
+            break;
+        }
+    if (rc != SQLITE_DONE)
+        *Fehler = fehlertext();
+    sqlite3_reset(s);
+    return rc == SQLITE_DONE;
+}
+
 bool Verbindung::ausführen(const QString& Sql, const QVariantList& Werte, QString* Fehler) {
     sqlite3_stmt* s = nullptr;
     if (!db) {

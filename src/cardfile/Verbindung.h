@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 #include "cardfile/RowSet.h"
 
@@ -34,6 +35,10 @@ public:
     };
     // Runs one Jet statement and fetches all its rows; false and Fehler on failure.
     bool abfragen(const QString& Jet, Ergebnis* Ergebnis, QString* Fehler);
+    // Runs one Jet statement and hands each row to Zeile while stepping, without keeping it;
+    // Zeile returns false to end the run early. False and Fehler on failure.
+    bool durchlaufen(const QString& Jet, const std::function<bool(sqlite3_stmt*)>& Zeile,
+                     QString* Fehler);
     // Runs a SQLite statement with bound values (row set write-back); false and Fehler on error.
     bool ausführen(const QString& Sql, const QVariantList& Werte, QString* Fehler);
 

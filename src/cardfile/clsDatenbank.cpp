@@ -5,6 +5,8 @@
 #include "common/Sanduhr.h"
 
 #include <QDir>
+#include <QStringDecoder>
+#include <sqlite3.h>
 
 clsDatenbank::clsDatenbank() : verbindung(std::make_shared<Verbindung>()) {}
 
@@ -30,6 +32,42 @@ RowSetPtr clsDatenbank::AbfrageStill(const QString& SQLString) {
     if (!verbindung->abfragen(SQLString, &ergebnis, &fehler))
         return nullptr;
     return std::make_shared<RowSet>(std::move(ergebnis.spalten), std::move(ergebnis.zeilen));
+}
+
+bool clsDatenbank::Durchlaufen(const QString& SQLString,
+                               const std::function<bool(const Zeilenleser&)>& Zeile) {
+    fehlgeschlagen = false;
+    QString fehler;
+    if (verbindung->durchlaufen(
+            SQLString, [&](sqlite3_stmt* s) { return Zeile(Zeilenleser(s)); }, &fehler))
+        return true;
+    fehlgeschlagen = true;
+    fehlermeldung = fehler;
+    return false;
+}
+
+qint64 Zeilenleser::Zahl(int Spalte) const {
+    return sqlite3_column_int64(anweisung, Spalte);
+}
+
+bool Zeilenleser::IstLeer(int Spalte) const {
+    return sqlite3_column_type(anweisung, Spalte) == SQLITE_NULL;
+}
+
+void Zeilenleser::Text(int Spalte, QString& Ziel) const {
+    const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(anweisung, Spalte));
+    const int länge = sqlite3_column_bytes(anweisung, Spalte);
+    // UTF-16 never needs more code units than UTF-8 has bytes.
+    Ziel.resize(länge);
+    QStringDecoder dekoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const QChar* ende = dekoder.appendToBuffer(Ziel.data(), QByteArrayView(utf8, länge));
+    Ziel.truncate(ende - Ziel.constData());
+}
+
+QString Zeilenleser::Text(int Spalte) const {
+    QString text;
+    Text(Spalte, text);
+    return text;
 }
 
 bool clsDatenbank::AufVer2004BTesten() {

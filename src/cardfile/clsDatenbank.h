@@ -3,7 +3,25 @@
 #include "cardfile/RowSet.h"
 
 #include <QString>
+#include <functional>
 #include <memory>
+
+struct sqlite3_stmt;
+
+// One row of clsDatenbank::Durchlaufen, read in place: nothing is copied unless asked for.
+class Zeilenleser {
+public:
+    explicit Zeilenleser(sqlite3_stmt* Anweisung) : anweisung(Anweisung) {}
+    // Column positions are 0-based, as in the statement's column list.
+    qint64 Zahl(int Spalte) const;
+    bool IstLeer(int Spalte) const;
+    // Decodes the text of the column into Ziel, reusing Ziel's memory when it is not shared.
+    void Text(int Spalte, QString& Ziel) const;
+    QString Text(int Spalte) const;
+
+private:
+    sqlite3_stmt* anweisung;
+};
 
 // The program's only way into a card file: runs statement text, returns row sets and counts,
 // reports every failing statement once through the dialog service.
@@ -23,6 +41,11 @@ public:
     // leaves AktionFehlgeschlagen and AktionFehlermeldung alone. For lookups that must stay
     // silent (lesson names).
     RowSetPtr AbfrageStill(const QString& SQLString);
+    // Steps through the rows of a query without fetching them all; Zeile ends the run early by
+    // returning false. Silent like AbfrageStill, but on failure it records the engine's text in
+    // AktionFehlermeldung. For reading large tables (search).
+    bool Durchlaufen(const QString& SQLString,
+                     const std::function<bool(const Zeilenleser&)>& Zeile);
     bool AufVer2004BTesten();
     bool AufVer2004Testen();
     bool AufVer2003Testen();

@@ -1,6 +1,7 @@
 #include "mainwindow/frmPaukwerk.h"
 
 #include "browse/frmStatistik.h"
+#include "browse/frmSuchen.h"
 #include "common/Dialoge.h"
 #include "learning/Lernsteuerung.h"
 #include "peripheral/Hilfe.h"
@@ -125,6 +126,7 @@ void frmPaukwerk::BefehleVerbinden() {
         m_lernen->Ablauf().LerneinheitenzählerZurücksetzen();
         frmStatistik::Anzeigen(this, m_rtbTextbox[0]->font().family());
     });
+    BefehlAnschließen("mnuSuchen", [this] { frmSuchen::Anzeigen(this); });
     BefehlAnschließen("mnuInfoÜberKarteikarte", [this] {
         Dialoge::dienst().Meldung(KarteikartenInfo(karteikarte), Dialoge::Knöpfe::OK,
                                   Dialoge::Symbol::Information);

@@ -1,0 +1,271 @@
+// The search window on real windows: opened from the main window over the recent card files,
+// searching them with a missing and a damaged one among them, showing a card, sorting the
+// list, stopping a search and closing.
+#include "browse/frmSuchen.h"
+#include "Kartengenerator.h"
+#include "browse/SucheErgebnisse.h"
+#include "browse/SucheLauf.h"
+#include "cardfile/clsDatenbank.h"
+#include "common/Pfade.h"
+#include "mainwindow/frmPaukwerk.h"
+#include "settings/Einstellungen.h"
+#include "support/GuiTestBase.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeView>
+#include <QtTest/QTest>
+
+using Dialoge::Symbol;
+
+namespace {
+
+class frmSuchenTest : public GuiTestBase {
+protected:
+    // Recent files: 1 Englisch (open), 2 Spanisch, 3 missing, 4 damaged; 5 to 8 empty.
+    void SetUp() override {
+        GuiTestBase::SetUp();
+        englisch = kartei("Englisch.PW", {{"Haus", "house"}, {"Hausaufgabe", "homework"}});
+        spanisch = kartei("Spanisch.PW", {{"Haus", "casa"}, {"Baum", "árbol"}});
+        weg = Pfade::Kartenordner() + "/Weg.PW";
+        kaputt = Pfade::Kartenordner() + "/Kaputt.PW";
+        QFile müll(kaputt);
+        ASSERT_TRUE(müll.open(QIODevice::WriteOnly));
+        müll.write(QByteArray(2048, 'x'));
+        müll.close();
+        const QStringList zuletzt = {englisch, spanisch, weg, kaputt};
+        for (int n = 1; n <= zuletzt.size(); ++n)
+            Einstellungen::ZuletztGeöffnetSchreiben(n, zuletzt[n - 1]);
+        haupt = new frmPaukwerk;
+    }
+    QString kartei(const QString& Name, const QList<std::pair<QString, QString>>& Karten) {
+        const QString ziel = neueKartei(Name);
+        clsDatenbank db;
+        EXPECT_TRUE(db.DBOpen(ziel, true));
+        for (const auto& [mutter, fremd] : Karten)
+            db.Execute("INSERT INTO Karteikarten (Mutterwort, Fremdwort) VALUES ('" + mutter +
+                       "', '" + fremd + "')");
+        return ziel;
+    }
+    frmSuchen* öffnen() {
+        auslösen(haupt, "mnuSuchen");
+        frmSuchen* f = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* s = qobject_cast<frmSuchen*>(w))
+                f = s;
+        EXPECT_TRUE(f);
+        return f;
+    }
+    QCheckBox* box(frmSuchen* f, int n) {
+        return kind<QCheckBox>(f, QString("chkSprachen(%1)").arg(n));
+    }
+    void suchen(frmSuchen* f, const QString& Text) {
+        kind<QLineEdit>(f, "txtSuchtext")->setText(Text);
+        klicken(f, "cmdSuchen");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !f->Lauf().Laeuft(); }));
+    }
+    static QString status(frmSuchen* f) { return kind<QLabel>(f, "sbrStatusText")->text(); }
+    static QStringList spalte(frmSuchen* f, int Spalte) {
+        QStringList texte;
+        for (int r = 0; r < f->Ergebnisse().rowCount(); ++r)
+            texte << SucheErgebnisse::Text(f->Ergebnisse().Zeile(r), Spalte);
+        return texte;
+    }
+    static void zeileKlicken(frmSuchen* f, int Reihe) {
+        auto* liste = kind<QTreeView>(f, "lvwGefunden");
+        const QRect feld = liste->visualRect(f->Ergebnisse().index(Reihe, 2));
+        QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, feld.center());
+    }
+
+    frmPaukwerk* haupt = nullptr;
+    QString englisch, spanisch, weg, kaputt;
+};
+
+TEST_F(frmSuchenTest, OeffnenSperrtDasHauptfensterUndZeigtDieDateien) {
+    frmSuchen* f = öffnen();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), "Durchsuchen");
+    EXPECT_FALSE(haupt->isEnabled());
+    EXPECT_TRUE(f->isEnabled());
+
+    QStringList kästchen;
+    for (int n = 1; n <= 8; ++n) {
+        QCheckBox* k = box(f, n);
+        kästchen << k->text() + (k->isEnabled() ? "" : " (gesperrt)") +
+                        (k->isChecked() ? " [x]" : "");
+    }
+    EXPECT_EQ(kästchen, QStringList({"Englisch.PW [x]", "Spanisch.PW", "Weg.PW (gesperrt)",
+                                     "Kaputt.PW (gesperrt)", "(keine Datei) (gesperrt)",
+                                     "(keine Datei) (gesperrt)", "(keine Datei) (gesperrt)",
+                                     "(keine Datei) (gesperrt)"}));
+    EXPECT_EQ(box(f, 3)->toolTip(), weg);
+    EXPECT_FALSE(kind<QPushButton>(f, "cmdSuchen")->isEnabled());
+    auto* modus = kind<QComboBox>(f, "cboSuchenmodus");
+    EXPECT_EQ(modus->count(), 3);
+    EXPECT_EQ(modus->itemText(2), "Als Lösung suchen");
+    EXPECT_FALSE(kind<QCheckBox>(f, "chkGroßKleinschreibung")->isChecked());
+    EXPECT_TRUE(kind<QCheckBox>(f, "chkMuttersprache")->isChecked());
+    EXPECT_TRUE(kind<QCheckBox>(f, "chkFremdsprache")->isChecked());
+    EXPECT_FALSE(kind<QProgressBar>(f, "psbStatus")->isVisible());
+
+    kind<QLineEdit>(f, "txtSuchtext")->setText("   ");
+    EXPECT_FALSE(kind<QPushButton>(f, "cmdSuchen")->isEnabled());
+    kind<QLineEdit>(f, "txtSuchtext")->setText(" a ");
+    EXPECT_TRUE(kind<QPushButton>(f, "cmdSuchen")->isEnabled());
+
+    // Closing gives the main window back and remembers the place.
+    const QPointer<frmSuchen> zu = f;
+    klicken(f, "cmdAbbrechen");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return zu.isNull(); }));
+    EXPECT_TRUE(haupt->isEnabled());
+    EXPECT_NE(Einstellungen::Lesen(Einstellungen::Allgemein, "frmSuchen - Width"), "");
+}
+
+// The option rules: the mode list sets or clears the case box, one side and one file stay
+// ticked.
+TEST_F(frmSuchenTest, OptionenRegeln) {
+    frmSuchen* f = öffnen();
+    auto* modus = kind<QComboBox>(f, "cboSuchenmodus");
+    auto* gross = kind<QCheckBox>(f, "chkGroßKleinschreibung");
+    modus->setCurrentIndex(2);
+    EXPECT_TRUE(gross->isChecked());
+    modus->setCurrentIndex(1);
+    EXPECT_TRUE(gross->isChecked());
+    modus->setCurrentIndex(0);
+    EXPECT_FALSE(gross->isChecked());
+
+    auto* mutter = kind<QCheckBox>(f, "chkMuttersprache");
+    auto* fremd = kind<QCheckBox>(f, "chkFremdsprache");
+    klicken(f, "chkFremdsprache");
+    EXPECT_FALSE(fremd->isChecked());
+    klicken(f, "chkMuttersprache");
+    EXPECT_FALSE(mutter->isChecked());
+    EXPECT_TRUE(fremd->isChecked());
+
+    klicken(f, "chkSprachen(1)");
+    EXPECT_TRUE(box(f, 1)->isChecked());
+}
+
+// All ticked files are searched, the disabled ones too: the missing and the damaged file give
+// error rows and a note, the others their hits sorted by file name.
+TEST_F(frmSuchenTest, SuchtInAllenAngekreuztenDateien) {
+    frmSuchen* f = öffnen();
+    for (int n = 2; n <= 4; ++n)
+        box(f, n)->setChecked(true);
+    suchen(f, "haus");
+
+    EXPECT_EQ(f->Treffer(), 3);
+    EXPECT_EQ(f->DurchsuchteSeiten(), 8);
+    EXPECT_EQ(status(f), "Suchergebnis: 3 gefundene Karteikarten von 8 durchsuchten "
+                         "Karteikartenseiten – nicht durchsucht: Weg.PW, Kaputt.PW");
+    EXPECT_EQ(spalte(f, SucheErgebnisse::SpalteDateiname),
+              QStringList({"    Was ist los?", "    Was ist los?", "Englisch.PW", "Englisch.PW",
+                           "Spanisch.PW"}));
+    EXPECT_EQ(spalte(f, SucheErgebnisse::SpalteNr),
+              QStringList({"Fehler", "Fehler", "1", "2", "1"}));
+    EXPECT_EQ(spalte(f, SucheErgebnisse::SpalteFremdsprache).mid(2),
+              QStringList({"house", "homework", "casa"}));
+    EXPECT_FALSE(kind<QProgressBar>(f, "psbStatus")->isVisible());
+
+    // An error row tells what went wrong.
+    dialoge.ok();
+    zeileKlicken(f, 0);
+    ASSERT_EQ(dialoge.aufrufe().size(), 1u);
+    EXPECT_EQ(dialoge.aufrufe()[0].text, weg + "\rDie Datei wurde nicht gefunden.");
+    EXPECT_EQ(dialoge.aufrufe()[0].symbol, Symbol::Information);
+
+    // A repeated search flips the order of the file names.
+    suchen(f, "haus");
+    EXPECT_EQ(spalte(f, SucheErgebnisse::SpalteDateiname).first(), "Spanisch.PW");
+}
+
+// A click on a hit shows that card of its file, without the answer counters; the program's
+// connection stays on its card file.
+TEST_F(frmSuchenTest, KlickZeigtDieKarte) {
+    frmSuchen* f = öffnen();
+    box(f, 2)->setChecked(true);
+    kind<QComboBox>(f, "cboSuchenmodus")->setCurrentIndex(2);
+    suchen(f, "casa");
+    ASSERT_EQ(spalte(f, SucheErgebnisse::SpalteSchluessel),
+              QStringList({"Nr: 000001 Sp: 2 Datei: 2"}));
+
+    dialoge.ok();
+    zeileKlicken(f, 0);
+    ASSERT_EQ(dialoge.aufrufe().size(), 1u);
+    const QString text = dialoge.aufrufe()[0].text;
+    EXPECT_TRUE(text.startsWith("-> Haus\r-> casa\r\rDiese Karteikarte hat die Schlüsselnummer: "
+                                "1 und befindet sich in Lektion: Standardlektion.\r"))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains("beantwortet"));
+    EXPECT_EQ(cDBPW().Datei(true, true), englisch);
+}
+
+TEST_F(frmSuchenTest, NichtsGefunden) {
+    frmSuchen* f = öffnen();
+    suchen(f, "Zebra");
+    EXPECT_EQ(status(f), "Suchergebnis: Nichts gefunden");
+    EXPECT_EQ(spalte(f, SucheErgebnisse::SpalteDateiname), QStringList({"Nichts gefunden"}));
+    zeileKlicken(f, 0); // no dialog
+    EXPECT_TRUE(dialoge.aufrufe().empty());
+}
+
+// Header clicks: the same column again turns the order round; the first two columns get no
+// sort icon.
+TEST_F(frmSuchenTest, SortierenPerSpaltenkopf) {
+    frmSuchen* f = öffnen();
+    box(f, 2)->setChecked(true);
+    suchen(f, "a");
+    QHeaderView* kopf = kind<QTreeView>(f, "lvwGefunden")->header();
+    const auto kopfKlick = [&](int Spalte) {
+        QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {},
+                          QPoint(kopf->sectionViewportPosition(Spalte) + 5, 5));
+    };
+    kopfKlick(SucheErgebnisse::SpalteFremdsprache);
+    EXPECT_EQ(f->LetzteSortSpalte(), 8);
+    EXPECT_TRUE(kopf->isSortIndicatorShown());
+    EXPECT_EQ(spalte(f, SucheErgebnisse::SpalteFremdsprache),
+              QStringList({"árbol", "casa", "casa", "homework", "house"}));
+    kopfKlick(SucheErgebnisse::SpalteFremdsprache);
+    EXPECT_EQ(kopf->sortIndicatorOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(spalte(f, SucheErgebnisse::SpalteFremdsprache).first(), "house");
+    kopfKlick(SucheErgebnisse::SpalteNr);
+    EXPECT_FALSE(kopf->isSortIndicatorShown());
+    EXPECT_EQ(spalte(f, SucheErgebnisse::SpalteSchluessel).first(), "Nr: 000001 Sp: 1 Datei: 1");
+}
+
+// Esc stops a running search and leaves the window open; the next Esc closes it. Closing
+// during a search stops it too.
+TEST_F(frmSuchenTest, EscHaeltDieSucheAn) {
+    const QString gross = Pfade::Kartenordner() + "/Gross.PW";
+    QString fehler;
+    ASSERT_TRUE(Kartengenerator::erzeugen(gross, 20000, testMoment(), &fehler));
+    Einstellungen::ZuletztGeöffnetSchreiben(5, gross);
+    frmSuchen* f = öffnen();
+    box(f, 5)->setChecked(true);
+    const QPointer<frmSuchen> fenster = f;
+    kind<QLineEdit>(f, "txtSuchtext")->setText("wort");
+    klicken(f, "cmdSuchen");
+    EXPECT_TRUE(f->Lauf().Laeuft());
+    EXPECT_EQ(kind<QPushButton>(f, "cmdSuchen")->text(), "Anhalten");
+    taste(f, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f->Lauf().Laeuft(); }));
+    EXPECT_TRUE(status(f).startsWith("Suche abgebrochen! Bis dahin: ")) << status(f).toStdString();
+    EXPECT_LT(f->DurchsuchteSeiten(), 40000);
+    EXPECT_EQ(kind<QPushButton>(f, "cmdSuchen")->text(), "Suchen");
+    EXPECT_FALSE(fenster.isNull());
+
+    klicken(f, "cmdSuchen");
+    f->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fenster.isNull(); }));
+    EXPECT_TRUE(haupt->isEnabled());
+}
+
+} // namespace
