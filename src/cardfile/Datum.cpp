@@ -46,6 +46,9 @@ double zuZahl(const QDateTime& Moment) {
 }
 
 QDateTime ausZahl(double Tage) {
+    // Jet's dates run from the year 100 to 9999; anything else is a damaged value.
+    if (!(Tage >= -657435.0 && Tage < 2958466.0))
+        return {};
     const double tage = std::floor(Tage);
     const qint64 sekunden = std::llround((Tage - tage) * sekundenProTag);
     return QDateTime(nullpunkt.addDays(qint64(tage)), QTime(0, 0)).addSecs(sekunden);

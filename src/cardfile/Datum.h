@@ -10,6 +10,7 @@ namespace Datum {
 
 double zuZahl(const QDateTime& Moment);
 double zuZahl(const QDate& Tag);
+// An invalid moment for a number outside the years 100 to 9999 (or not a number).
 QDateTime ausZahl(double Tage);
 
 // The one fixed form the program writes into statements: "16.12.2026 6:02:00".

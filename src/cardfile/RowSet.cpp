@@ -97,7 +97,7 @@ int RowSet::schlüsselspalte(const QString& Tabelle, QString* Schlüssel) const 
 
 bool RowSet::setValue(const QString& Name, const QVariant& Wert) {
     const int spalte = columnIndex(Name);
-    QString fehler;
+    QString fehler, details;
     if (!verbindung || !verbindung->istOffen())
         fehler = "Die Datensatzgruppe kann nicht geändert werden.";
     else if (eof() || spalte < 0 || spalten[spalte].quelltabelle.isEmpty())
@@ -117,8 +117,9 @@ bool RowSet::setValue(const QString& Name, const QVariant& Wert) {
                 zeilen[zeile][spalte] = Wert;
                 return true;
             }
+            details = verbindung->fehlerdetails();
         }
     }
-    Dialoge::dienst().Meldung(fehler, Dialoge::Knöpfe::OK, Dialoge::Symbol::Stopp);
+    Dialoge::dienst().Fehlermeldung(fehler, details);
     return false;
 }

@@ -7,7 +7,11 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <cmath>
+#include <cstring>
+#include <optional>
 #include <sqlite3.h>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -49,47 +53,119 @@ void timevalue(sqlite3_context* ctx, int, sqlite3_value** argv) {
         ctx, zahl >= 1.0 && Datum::istDatumText(text(argv[0])) ? zahl - std::floor(zahl) : zahl);
 }
 
-// LIKE ignoring case for every letter; % any run, _ one character.
-bool passt(const QString& muster, int m, const QString& wert, int w, QChar escape) {
-    while (m < muster.size()) {
-        QChar c = muster[m];
-        if (c == escape && !escape.isNull() && m + 1 < muster.size()) {
-            if (w >= wert.size() || wert[w] != muster[m + 1])
-                return false;
-            m += 2;
-            ++w;
+// A text as case-folded code points, into Aus. The code points fold one by one, as QString
+// folds a whole text; ASCII takes a short way. An invalid UTF-8 byte (a damaged or binary
+// value) becomes U+FFFD.
+void falten(sqlite3_value* Wert, std::u32string& Aus) {
+    const auto* t = sqlite3_value_text(Wert);
+    const int n = sqlite3_value_bytes(Wert);
+    Aus.clear();
+    for (int i = 0; i < n;) {
+        const unsigned char b = t[i];
+        if (b < 0x80) {
+            Aus.push_back(b >= 'A' && b <= 'Z' ? b + 32 : b);
+            ++i;
             continue;
         }
-        if (c == '%') {
-            while (m < muster.size() && muster[m] == '%')
-                ++m;
-            if (m == muster.size())
-                return true;
-            for (int k = w; k <= wert.size(); ++k)
-                if (passt(muster, m, wert, k, escape))
-                    return true;
-            return false;
+        const int länge = b > 0xF4 ? 0 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC2 ? 2 : 0;
+        char32_t zeichen = länge == 4 ? b & 0x07 : länge == 3 ? b & 0x0F : b & 0x1F;
+        int k = 1;
+        for (; k < länge && i + k < n && (t[i + k] & 0xC0) == 0x80; ++k)
+            zeichen = (zeichen << 6) | (t[i + k] & 0x3F);
+        const char32_t kleinstes[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (länge == 0 || k < länge || zeichen < kleinstes[länge] || zeichen > 0x10FFFF ||
+            (zeichen >= 0xD800 && zeichen < 0xE000)) {
+            Aus.push_back(0xFFFD);
+            ++i;
+            continue;
         }
-        if (w >= wert.size() || (c != '_' && c != wert[w]))
-            return false;
-        ++m;
-        ++w;
+        Aus.push_back(QChar::toCaseFolded(zeichen));
+        i += länge;
     }
-    return w == wert.size();
 }
 
+// LIKE on folded texts: % any run, _ one character, Escape makes the next character literal.
+// One remembered % is enough to backtrack to, so the match never recurses.
+bool passt(std::u32string_view Muster, std::u32string_view Wert, std::optional<char32_t> Escape) {
+    const auto maskiert = [&](size_t m) {
+        return Escape && Muster[m] == *Escape && m + 1 < Muster.size();
+    };
+    size_t m = 0, w = 0, nachProzent = std::u32string_view::npos, wertAbProzent = 0;
+    while (w < Wert.size()) {
+        if (m < Muster.size()) {
+            if (maskiert(m)) {
+                if (Muster[m + 1] == Wert[w]) {
+                    m += 2;
+                    ++w;
+                    continue;
+                }
+            } else if (Muster[m] == '%') {
+                nachProzent = ++m;
+                wertAbProzent = w;
+                continue;
+            } else if (Muster[m] == '_' || Muster[m] == Wert[w]) {
+                ++m;
+                ++w;
+                continue;
+            }
+        }
+        if (nachProzent == std::u32string_view::npos)
+            return false;
+        m = nachProzent;
+        w = ++wertAbProzent;
+    }
+    while (m < Muster.size() && Muster[m] == '%' && !maskiert(m))
+        ++m;
+    return m == Muster.size();
+}
+
+// The character a pattern "%c..." needs somewhere in the value, when it can be looked for as a
+// byte in either case: ASCII, and neither k nor s (the only letters that other characters
+// fold to); else 0.
+char gesucht(std::u32string_view Muster, std::optional<char32_t> Escape) {
+    const auto maskiert = [&](size_t m) {
+        return Escape && Muster[m] == *Escape && m + 1 < Muster.size();
+    };
+    size_t m = 0;
+    while (m < Muster.size() && Muster[m] == '%' && !maskiert(m))
+        ++m;
+    if (m == 0 || m == Muster.size() || (Muster[m] == '_' && !maskiert(m)))
+        return 0;
+    const char32_t c = maskiert(m) ? Muster[m + 1] : Muster[m];
+    return c < 0x80 && c != 'k' && c != 's' ? char(c) : 0;
+}
+
+// LIKE ignoring case for every letter. The pattern is folded once per statement (SQLite keeps
+// it with a constant argument), each value into one reused buffer.
 void like(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
         return sqlite3_result_null(ctx);
-    QChar escape;
+    std::optional<char32_t> escape;
+    thread_local std::u32string gefaltet;
     if (argc == 3) {
-        const QString e = text(argv[2]);
-        if (e.size() != 1)
+        falten(argv[2], gefaltet);
+        if (gefaltet.size() != 1)
             return sqlite3_result_error(ctx, "ESCAPE expression must be a single character", -1);
-        escape = e[0].toCaseFolded();
+        escape = gefaltet[0];
     }
-    sqlite3_result_int(
-        ctx, passt(text(argv[0]).toCaseFolded(), 0, text(argv[1]).toCaseFolded(), 0, escape));
+    std::u32string ohneSpeicher;
+    const auto* muster = static_cast<const std::u32string*>(sqlite3_get_auxdata(ctx, 0));
+    if (!muster) {
+        falten(argv[0], ohneSpeicher);
+        sqlite3_set_auxdata(ctx, 0, new std::u32string(ohneSpeicher),
+                            [](void* p) { delete static_cast<std::u32string*>(p); });
+        muster = &ohneSpeicher;
+    }
+    // Most values of a search lack the pattern's first letter: they are passed over unread.
+    if (const char c = gesucht(*muster, escape)) {
+        const void* wert = sqlite3_value_text(argv[1]);
+        const size_t n = size_t(sqlite3_value_bytes(argv[1]));
+        const char groß = c >= 'a' && c <= 'z' ? char(c - 32) : c;
+        if (!std::memchr(wert, c, n) && (groß == c || !std::memchr(wert, groß, n)))
+            return sqlite3_result_int(ctx, 0);
+    }
+    falten(argv[1], gefaltet);
+    sqlite3_result_int(ctx, passt(*muster, gefaltet, escape));
 }
 
 // Text order and equality of the card texts: German order, case ignored.
@@ -133,7 +209,10 @@ bool Verbindung::öffnen(const QString& Datei, QString* Fehler) {
     if (rc == SQLITE_OK)
         sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK || sqlite3_errcode(db) != SQLITE_OK) {
-        *Fehler = db ? fehlertext() : QString("Zu wenig Arbeitsspeicher.");
+        if (db)
+            melden(Fehler);
+        else
+            melden(Fehler, "Zu wenig Arbeitsspeicher.");
         sqlite3_close(db);
         db = nullptr;
         return false;
@@ -199,7 +278,7 @@ void Verbindung::datumsspaltenLesen() {
 
 sqlite3_stmt* Verbindung::vorbereiten(const QString& Jet, QString* Fehler) {
     if (!db) {
-        *Fehler = "Es ist keine Kartei geöffnet.";
+        melden(Fehler, "Es ist keine Kartei geöffnet.");
         return nullptr;
     }
     if (sqlite3_stmt* s = cache.value(Jet)) {
@@ -211,14 +290,14 @@ sqlite3_stmt* Verbindung::vorbereiten(const QString& Jet, QString* Fehler) {
     const char* rest = nullptr;
     if (sqlite3_prepare_v3(db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &s,
                            &rest) != SQLITE_OK) {
-        *Fehler = fehlertext();
+        melden(Fehler);
         return nullptr;
     }
     // One statement per call, as the card files have always taken it.
     if (!s || QByteArray(rest).trimmed().replace(";", "").trimmed().size() > 0) {
         sqlite3_finalize(s);
-        *Fehler = s ? "Nach dem Ende der SQL-Anweisung wurden noch Zeichen gefunden."
-                    : "Die SQL-Anweisung ist leer.";
+        melden(Fehler, s ? "Nach dem Ende der SQL-Anweisung wurden noch Zeichen gefunden."
+                         : "Die SQL-Anweisung ist leer.");
         return nullptr;
     }
     if (cache.size() >= 200)
@@ -248,7 +327,7 @@ bool Verbindung::abfragen(const QString& Jet, Ergebnis* Ergebnis, QString* Fehle
         Ergebnis->zeilen.push_back(std::move(zeile));
     }
     if (rc != SQLITE_DONE)
-        *Fehler = fehlertext();
+        melden(Fehler);
     sqlite3_reset(s);
     if (schemaÄnderung(Jet)) {
         // The statement changed the tables: forget everything prepared against the old ones.
@@ -280,42 +359,56 @@ bool Verbindung::durchlaufen(const QString& Jet, const std::function<bool(sqlite
 bool Verbindung::ausführen(const QString& Sql, const QVariantList& Werte, QString* Fehler) {
     sqlite3_stmt* s = nullptr;
     if (!db) {
-        *Fehler = "Es ist keine Kartei geöffnet.";
+        melden(Fehler, "Es ist keine Kartei geöffnet.");
         return false;
     }
     if (sqlite3_prepare_v2(db, Sql.toUtf8().constData(), -1, &s, nullptr) != SQLITE_OK) {
-        *Fehler = fehlertext();
+        melden(Fehler);
         return false;
     }
     for (int i = 0; i < Werte.size(); ++i)
         wertBinden(s, i + 1, Werte[i]);
     const int rc = sqlite3_step(s);
     if (rc != SQLITE_DONE && rc != SQLITE_ROW)
-        *Fehler = fehlertext();
+        melden(Fehler);
     sqlite3_finalize(s);
     return rc == SQLITE_DONE || rc == SQLITE_ROW;
 }
 
-QString Verbindung::fehlertext() const {
+void Verbindung::melden(QString* Fehler) {
+    *Fehler = fehlertext();
     const QString engine = QString::fromUtf8(sqlite3_errmsg(db));
+    details = *Fehler == engine
+                  ? QString()
+                  : QString("SQLite: %1 (%2)").arg(engine).arg(sqlite3_extended_errcode(db));
+}
+
+void Verbindung::melden(QString* Fehler, const QString& Text) {
+    *Fehler = Text;
+    details.clear();
+}
+
+QString Verbindung::fehlertext() const {
     switch (sqlite3_errcode(db) & 0xFF) {
     case SQLITE_READONLY:
-        return "Die Kartei ist schreibgeschützt; die Änderung wurde nicht gespeichert. (" + engine +
-               ")";
+        return "Die Kartei ist schreibgeschützt; die Änderung wurde nicht gespeichert.";
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return "Die Kartei ist von einem anderen Programm gesperrt. (" + engine + ")";
+        return "Die Kartei ist von einem anderen Programm gesperrt. Bitte das andere Programm "
+               "beenden und es dann noch einmal versuchen.";
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
-        return "Die Datei ist keine Kartei oder sie ist beschädigt. (" + engine + ")";
+        return "Die Datei ist keine Kartei oder sie ist beschädigt.";
     case SQLITE_CANTOPEN:
-        return "Die Datei kann nicht geöffnet werden. (" + engine + ")";
+        return "Die Datei kann nicht geöffnet werden.";
     case SQLITE_FULL:
-        return "Der Datenträger ist voll. (" + engine + ")";
+        return "Der Datenträger ist voll; die Änderung wurde nicht gespeichert.";
     case SQLITE_IOERR:
-        return "Beim Lesen oder Schreiben der Kartei ist ein Fehler aufgetreten. (" + engine + ")";
+        return "Beim Lesen oder Schreiben der Kartei ist ein Fehler aufgetreten.";
+    case SQLITE_NOMEM:
+        return "Zu wenig Arbeitsspeicher.";
     default:
-        return engine;
+        return QString::fromUtf8(sqlite3_errmsg(db));
     }
 }
 

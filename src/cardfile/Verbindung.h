@@ -42,13 +42,22 @@ public:
     // Runs a SQLite statement with bound values (row set write-back); false and Fehler on error.
     bool ausführen(const QString& Sql, const QVariantList& Werte, QString* Fehler);
 
-    // German text for the common engine errors, else the engine's own.
+    // The engine's last failure: German for the common errors, else the engine's own text.
     QString fehlertext() const;
+    // The engine's own words for the last failure given in Fehler, for the details of the
+    // message; empty when the text is the engine's own or the program's.
+    QString fehlerdetails() const { return details; }
 
 private:
     sqlite3* db = nullptr;
     QSet<QString> datumsspalten;
     QHash<QString, sqlite3_stmt*> cache;
+    QString details;
+
+    // The engine's last failure into Fehler: German for the common errors, else the engine's
+    // text (the program's own functions report in German); the details keep the engine's.
+    void melden(QString* Fehler);
+    void melden(QString* Fehler, const QString& Text);
 
     void datumsspaltenLesen();
     sqlite3_stmt* vorbereiten(const QString& Jet, QString* Fehler);

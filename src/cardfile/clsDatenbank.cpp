@@ -108,7 +108,7 @@ RowSetPtr clsDatenbank::ausführen(const QString& Sql, bool Schreibbar) {
     if (!verbindung->abfragen(Sql, &ergebnis, &fehler)) {
         fehlgeschlagen = true;
         fehlermeldung = fehler;
-        Dialoge::dienst().Meldung(fehler, Dialoge::Knöpfe::OK, Dialoge::Symbol::Stopp);
+        Dialoge::dienst().Fehlermeldung(fehler, verbindung->fehlerdetails());
         return nullptr;
     }
     return std::make_shared<RowSet>(std::move(ergebnis.spalten), std::move(ergebnis.zeilen),
@@ -125,7 +125,7 @@ bool clsDatenbank::DBOpen(const QString& Datei, bool FehlermeldungInMessageBox) 
     }
     fehlermeldung = fehler;
     if (FehlermeldungInMessageBox)
-        Dialoge::dienst().Meldung(fehler, Dialoge::Knöpfe::OK, Dialoge::Symbol::Stopp);
+        Dialoge::dienst().Fehlermeldung(fehler, verbindung->fehlerdetails());
     return false;
 }
 

@@ -28,6 +28,11 @@ public:
     virtual Antwort Meldung(const QString& Text, Knöpfe Knopf = Knöpfe::OK,
                             Symbol Zeichen = Symbol::Keins, const QString& Titel = "Paukwerk",
                             int Hilfekontext = 0) = 0;
+    // A failed action, with the stop icon and OK. Details (the engine's own text) are for
+    // support and shown only on request; without a way to show them, the text stands alone.
+    virtual void Fehlermeldung(const QString& Text, const QString& /*Details*/) {
+        Meldung(Text, Knöpfe::OK, Symbol::Stopp);
+    }
     // Empty optional when the user cancels.
     virtual std::optional<QString> Eingabe(const QString& Text, const QString& Titel,
                                            const QString& Vorgabe = {}) = 0;
@@ -55,6 +60,10 @@ public:
     QString DateiSpeichern(const DateiAuswahl&) override { return {}; }
     QString OrdnerWählen(const QString&, const QString&) override { return {}; }
     std::optional<quint32> FarbeWählen(quint32) override { return std::nullopt; }
+    void Fehlermeldung(const QString& Text, const QString& Details) override {
+        Meldung(Details.isEmpty() ? Text : Text + "\r" + Details, Knöpfe::OK, Symbol::Stopp,
+                "Paukwerk", 0);
+    }
 };
 
 } // namespace Dialoge

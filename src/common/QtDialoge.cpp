@@ -167,6 +167,14 @@ QString QtDialoge::QtFilter(const QString& Filter) {
     return filter.join(";;");
 }
 
+void QtDialoge::Fehlermeldung(const QString& Text, const QString& Details) {
+    Sanduhr::zurücksetzen();
+    QMessageBox box(QMessageBox::Critical, "Paukwerk", QString(Text).replace('\r', '\n'),
+                    QMessageBox::Ok, Dialogeltern());
+    box.setDetailedText(Details);
+    box.exec();
+}
+
 void QtDiensteEinrichten() {
     static QtDialoge dienst;
     Dialoge::setDienst(&dienst);

@@ -17,6 +17,7 @@ public:
     QString DateiSpeichern(const Dialoge::DateiAuswahl& Auswahl) override;
     QString OrdnerWählen(const QString& Titel, const QString& Ordner) override;
     std::optional<quint32> FarbeWählen(quint32 Farbe) override;
+    void Fehlermeldung(const QString& Text, const QString& Details) override;
 
     // The window that owns dialogs when the active window cannot (see Dialogeltern).
     static void setHauptfenster(QWidget* Fenster);

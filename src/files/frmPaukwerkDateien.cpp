@@ -1,6 +1,7 @@
 // Opening, creating and the recent card files of the main window.
 #include "mainwindow/frmPaukwerk.h"
 
+#include "cardfile/Schema.h"
 #include "cardfile/clsDatenbank.h"
 #include "common/Dialoge.h"
 #include "common/Pfade.h"
@@ -32,6 +33,14 @@ bool beschreibbar(const QString& Pfad) {
            QFileInfo(datei.absolutePath()).isWritable();
 }
 
+// A file that looks like a card file but cannot serve as one; it is closed untouched.
+void beschädigt(const QString& Pfad, const QString& Grund) {
+    dienst().Meldung("Die Kartei\r" + Pfad + "\rist beschädigt: " + Grund +
+                         "\rPaukwerk öffnet sie nicht und hat sie nicht verändert.",
+                     Knöpfe::OK, Symbol::Stopp);
+    cDBPW().DBClose();
+}
+
 } // namespace
 
 void frmPaukwerk::DateiÖffnen(const QString& Pfad) {
@@ -61,6 +70,8 @@ void frmPaukwerk::DateiÖffnen(const QString& Pfad) {
     // Gap: a file of version 2004 is offered for conversion here once the conversion is
     // built; until then it is refused like every other old file.
     if (!cDBPW().AufVer2004BTesten()) {
+        if (!Schema::Intakt(cDBPW()))
+            return beschädigt(Pfad, "Ihr Inhalt ist nicht mehr lesbar.");
         dienst().Meldung("Möglicherweise muss diese Datei vor der Benutzung importiert werden.",
                          Knöpfe::OK, Symbol::Stopp,
                          QString("Keine aktuelle PW-Datei! (Version %1.%2)")
@@ -70,6 +81,9 @@ void frmPaukwerk::DateiÖffnen(const QString& Pfad) {
         cDBPW().DBClose();
         return;
     }
+    if (const QString fehlt = Schema::Fehlend(cDBPW()); !fehlt.isEmpty())
+        return beschädigt(Pfad, "Die " + fehlt + " fehlt oder ist unvollständig.");
+    Schema::IndizesErgänzen(cDBPW());
 
     DateiListe::Schreiben(DateiListe::NachÖffnen(DateiListe::Lesen(), Pfad));
     ZuletztGeöffnetAnzeigen();

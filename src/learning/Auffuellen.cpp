@@ -3,6 +3,7 @@
 #include "cardfile/clsDatenbank.h"
 #include "common/basAllgemein.h"
 
+#include <QStringList>
 #include <algorithm>
 
 namespace Auffüllen {
@@ -26,12 +27,18 @@ QString letzteNr(const RowSetPtr& Zeilen) {
 bool Fach1AuffüllenMit(clsDatenbank& Db, int Richtung, int Anzahl) {
     if (Anzahl < 1)
         return false;
-    const QString abfrage = LernkartenAbfrage(Richtung);
-    const QString letzte = letzteNr(Db.Execute("SELECT TOP " + zahl(Anzahl) + " Nr FROM " +
-                                               abfrage + " WHERE Fach = 0 ORDER BY Nr"));
-    if (letzte.isEmpty())
+    const RowSetPtr gewählt =
+        Db.Execute("SELECT TOP " + zahl(Anzahl) + " Nr FROM " + LernkartenAbfrage(Richtung) +
+                   " WHERE Fach = 0 ORDER BY Nr");
+    if (!gewählt || gewählt->recordCount() == 0)
         return false;
-    Db.Execute("UPDATE " + abfrage + " SET Fach = 1 WHERE Fach = 0 AND Nr <= " + letzte);
+    QStringList nummern;
+    for (gewählt->moveFirst(); !gewählt->eof(); gewählt->moveNext())
+        nummern << zahl(gewählt->value("Nr").toLongLong());
+    // Exactly the cards found, in their own column: an UPDATE through the learning query
+    // would visit every card of the file.
+    Db.Execute("UPDATE Karteikarten SET Fach" + RichtungsZeichen(Richtung) + " = 1 WHERE Nr IN (" +
+               nummern.join(", ") + ")");
     return !Db.AktionFehlgeschlagen();
 }
 

@@ -174,14 +174,21 @@ void Lernablauf::AntwortBeurteilen() {
                               e.AlternativenBegrenzen ? 1 : 0);
     if (cVergleich.Los(lösung, fenster.Feldtext(1))) {
         const bool richtig = cVergleich.Richtig();
+        KarteikartenSatz& karte = fenster.Karteikarte();
+        const KarteikartenSatz vorher = karte;
+        const qint16 fach = Lernschritt::Bewerten(karte, richtig);
+        cDBPW().Execute(Lernschritt::AntwortAnweisung(richtung(), karte, fach, Uhr::jetzt()));
+        if (cDBPW().AktionFehlgeschlagen()) {
+            // The card did not move: no verdict, no count; the card stays for another try.
+            karte = vorher;
+            meldung(Lernschritt::NichtGespeichert, Knöpfe::OK, Symbol::Ausruf);
+            return;
+        }
+        neuesFach = fach;
         if (richtig)
             ++LernzeitWerte.LerneinheitRichtig;
         else
             ++LernzeitWerte.LerneinheitFalsch;
-        KarteikartenSatz& karte = fenster.Karteikarte();
-        neuesFach = Lernschritt::Bewerten(karte, richtig);
-        // A failing UPDATE has been reported; learning goes on.
-        cDBPW().Execute(Lernschritt::AntwortAnweisung(richtung(), karte, neuesFach, Uhr::jetzt()));
         if (fenster.AntwortAnzeigen(karte, richtig, cVergleich.Erklärung(), lösung))
             fenster.ModusSetzen(0, ModusBearbeiten);
         if (fenster.Modus() == ModusBearbeiten) {

@@ -44,6 +44,9 @@ qint16 Bewerten(KarteikartenSatz& Karte, bool Richtig);
 // The UPDATE that writes box, moment and counters through the direction's learning query.
 QString AntwortAnweisung(int Richtung, const KarteikartenSatz& Karte, qint16 NeuesFach,
                          const QDateTime& Jetzt);
+inline const QString NichtGespeichert = QStringLiteral(
+    "Die Antwort wurde nicht gespeichert und nicht gezählt; die Karteikarte liegt noch im "
+    "selben Fach. Mit Enter kann sie noch einmal beantwortet werden.");
 // The two UPDATEs that store an edited card (blanks trimmed, quotes doubled).
 QStringList BearbeitungAnweisungen(qint32 Nr, const QString& Mutterwort, const QString& Fremdwort);
 

@@ -13,6 +13,12 @@ qint64 ganzeSekunden(double Sekunden) {
 
 } // namespace
 
+double Lernzeit::GültigeDauer(const QVariant& Lerndauer) {
+    bool zahl = false;
+    const double tage = Lerndauer.toDouble(&zahl);
+    return zahl && tage >= 0.0 && tage <= 1.0 ? tage : 0.0;
+}
+
 QString Lernzeit::HeuteText() const {
     return Datum::zeitText(ganzeSekunden(LernzeitHeuteGespeichert * 86400.0) +
                            ganzeSekunden(LerneinheitSekunden));
@@ -42,5 +48,5 @@ void Lernzeit::Zurücksetzen(clsDatenbank& Db, const QDate& Heute) {
     const RowSetPtr heute =
         Db.Execute("SELECT Lerndauer FROM Lernzeiten WHERE Lerntag = DATEVALUE('" + tag + "')");
     if (heute && !heute->eof())
-        LernzeitHeuteGespeichert = heute->value("Lerndauer").toDouble();
+        LernzeitHeuteGespeichert = GültigeDauer(heute->value("Lerndauer"));
 }

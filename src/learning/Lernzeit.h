@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 class clsDatenbank;
 
@@ -12,6 +13,10 @@ struct Lernzeit {
     qint16 LerneinheitRichtig = 0;
     qint16 LerneinheitFalsch = 0;
     double LernzeitHeuteGespeichert = 0; // days (1 hour is 1/24)
+
+    // A day's stored learning time in days; a damaged value (not a number, negative or more
+    // than a day) counts as 0 in displays and sums.
+    static double GültigeDauer(const QVariant& Lerndauer);
 
     int Gelernt() const { return LerneinheitRichtig + LerneinheitFalsch; }
     // One half-second step of the stopwatch.

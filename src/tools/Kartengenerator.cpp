@@ -11,12 +11,16 @@
 namespace Kartengenerator {
 
 namespace {
-// Box of one direction: about a fifth in the input box, a quarter in the lexicon.
+// Box of one direction for a card that has left the input box: a lexicon of about a third.
 int fach(std::mt19937& zufall) {
-    static const int anteile[] = {20, 15, 10, 10, 10, 10, 25};
+    static const int anteile[] = {15, 10, 10, 10, 10, 25};
     std::discrete_distribution<int> verteilung(std::begin(anteile), std::end(anteile));
-    return verteilung(zufall);
+    return 1 + verteilung(zufall);
 }
+
+// The newest fifth of the cards waits in the input box, as it does for a learner who refills
+// box 1 from time to time.
+constexpr double AnteilEingabefach = 0.2;
 } // namespace
 
 bool erzeugen(const QString& Datei, int Anzahl, const QDateTime& Bis, QString* Fehler,
@@ -40,11 +44,12 @@ bool erzeugen(const QString& Datei, int Anzahl, const QDateTime& Bis, QString* F
                        -1, &s, nullptr);
     std::mt19937 zufall(Startwert);
     const double ende = Datum::zuZahl(Bis);
-    std::uniform_real_distribution<double> tage(0.0, 365.0);
+    const int ersteWartende = Anzahl - int(Anzahl * AnteilEingabefach) + 1;
     for (int i = 1; i <= Anzahl; ++i) {
-        const int hin = fach(zufall), her = fach(zufall);
-        const double eingabe = std::round((ende - tage(zufall)) * 86400) / 86400;
-        const bool gelernt = hin > 0 || her > 0;
+        // Cards were entered in the order of their numbers over the last year.
+        const double eingabe = std::round((ende - 365.0 * (Anzahl - i) / Anzahl) * 86400) / 86400;
+        const bool gelernt = i < ersteWartende;
+        const int hin = gelernt ? fach(zufall) : 0, her = gelernt ? fach(zufall) : 0;
         const double gelerntAm =
             gelernt
                 ? std::round((eingabe + (ende - eingabe) * (zufall() % 1000) / 1000.0) * 86400) /

@@ -1,5 +1,6 @@
 // The statements the program sends, run on a real card file.
 #include "cardfile/Datum.h"
+#include "cardfile/Schema.h"
 #include "cardfile/clsDatenbank.h"
 #include "support/ScriptedDialoge.h"
 #include "support/TestUmgebung.h"
@@ -136,6 +137,75 @@ TEST_F(KarteiAnweisungenTest, LikeUndGleichheitIgnorierenGroßschreibung) {
     EXPECT_EQ(db.SelectCount("Karteikarten", "Fremdwort = 'DAS WASSER'"), 1);
     EXPECT_EQ(db.SelectCount("Karteikarten", "Mutterwort LIKE '%x\\%%' ESCAPE '\\'"), 0);
     EXPECT_EQ(db.SelectCount("Lektionen", "Lektion = 'STANDARDLEKTION'"), 1);
+}
+
+// The pattern is folded once per statement and each value on its own, code point by code
+// point as QString folds a text; % backtracks, _ is one character, the escape makes literal.
+TEST_F(KarteiAnweisungenTest, LikeFaltetJedesZeichen) {
+    const struct {
+        const char* wert; // SQL expressions
+        const char* muster;
+        int passt; // -1: NULL
+    } fälle[] = {
+        {"'Übung macht den Meister'", "'%ÜBUNG%'", 1},
+        {"'ÉCOLE'", "'%école'", 1},
+        {"'\u212Aelvin'", "'kELVIN'", 1}, // the Kelvin sign folds to an ASCII k
+        {"'straße'", "'STRASSE'", 0},     // ß stays one letter
+        {"'Der ZAUN'", "'%zaun%'", 1},
+        {"'Der Zaun'", "'%zaun_%'", 0},
+        {"'\u212Aatze'", "'%katze'", 1},
+        {"'\u017Fuppe'", "'%Suppe%'", 1}, // the long s folds to s
+        {"'a😀b'", "'a_b'", 1},
+        {"'a😀b'", "'a__b'", 0},
+        {"'mississippi'", "'%iss%ipp%'", 1},
+        {"'abcabd'", "'%abd'", 1},
+        {"'aaa'", "'%a%a%a%a%'", 0},
+        {"''", "'%'", 1},
+        {"'100%'", "'%0\\%' ESCAPE '\\'", 1},
+        {"'1000'", "'%0\\%' ESCAPE '\\'", 0},
+        {"'a_c'", "'a\\_c' ESCAPE '\\'", 1},
+        {"'abc'", "'a\\_c' ESCAPE '\\'", 0},
+        {"CAST(X'FF41' AS TEXT)", "'%a'", 1}, // an invalid byte is one character
+        {"CAST(X'F8808041' AS TEXT)", "'___a'", 1},
+        {"X'48617573'", "'haus'", 1}, // a blob as its text
+        {"NULL", "'%'", -1},
+    };
+    for (const auto& fall : fälle) {
+        const QString sql =
+            QString::fromUtf8(fall.wert) + " LIKE " + QString::fromUtf8(fall.muster);
+        SCOPED_TRACE(sql.toStdString());
+        const RowSetPtr rs = db.Execute("SELECT " + sql + " AS r");
+        ASSERT_TRUE(rs);
+        EXPECT_EQ(rs->value(0), fall.passt < 0 ? QVariant() : QVariant(qlonglong(fall.passt)));
+    }
+    ScriptedDialoge dialoge;
+    dialoge.ok();
+    EXPECT_FALSE(db.Execute("SELECT 'a' LIKE 'a' ESCAPE 'xy'"));
+}
+
+// A card file made before the newer indexes gets them on opening, with the planner's figures,
+// and only once.
+TEST_F(KarteiAnweisungenTest, ÄltereKarteiBekommtDieNeuenIndizes) {
+    const char* neu[] = {"Karteikarten Fach» Nr", "Karteikarten Fach« Nr",
+                         "Karteikarten LetztesLerndatum"};
+    const auto anzahl = [&](const QString& sql) { return db.Execute(sql)->value(0).toInt(); };
+    const QString indizes = "SELECT COUNT (*) FROM sqlite_master WHERE type = 'index' AND name "
+                            "IN ('Karteikarten Fach» Nr', 'Karteikarten Fach« Nr', "
+                            "'Karteikarten LetztesLerndatum')";
+    const QString figuren = "SELECT COUNT (*) FROM sqlite_stat1 WHERE idx IN ('Karteikarten "
+                            "Fach» Nr', 'Karteikarten Fach« Nr', 'Karteikarten LetztesLerndatum')";
+    EXPECT_EQ(anzahl(indizes), 3) << "the template has them";
+    for (const char* name : neu)
+        db.Execute("DROP INDEX \"" + QString::fromUtf8(name) + "\"");
+    db.Execute("DELETE FROM sqlite_stat1 WHERE idx LIKE '% Nr' OR idx LIKE '%LetztesLerndatum'");
+    EXPECT_EQ(anzahl(indizes) + anzahl(figuren), 0);
+
+    Schema::IndizesErgänzen(db);
+    EXPECT_EQ(anzahl(indizes), 3);
+    EXPECT_EQ(anzahl(figuren), 3);
+    Schema::IndizesErgänzen(db);
+    EXPECT_EQ(anzahl(figuren), 3);
+    EXPECT_FALSE(db.AktionFehlgeschlagen());
 }
 
 TEST_F(KarteiAnweisungenTest, LernzeitenEineZeileProTag) {

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 
 namespace {
 
@@ -120,6 +121,48 @@ TEST_F(clsDatenbankTest, FehlerWerdenEinmalGemeldet) {
     dialoge.ok();
     EXPECT_EQ(db.Execute("SELECT 1; DROP TABLE Karteikarten"), nullptr);
     EXPECT_TRUE(db.TabelleVorhanden("Karteikarten"));
+}
+
+// The common engine failures reach the user as German sentences; the engine's own words are
+// kept for the details only.
+TEST_F(clsDatenbankTest, HäufigeFehlerAufDeutschMitDenWortenDerEngineAlsDetails) {
+    const QString kaputt = datei("Kaputt.PW", QByteArray(8192, 'x'));
+    const struct {
+        const char* fall;
+        std::function<void(clsDatenbank&)> auslösen;
+        QString text;
+        const char* engine;
+    } fälle[] = {
+        {"keine Datenbank", [&](clsDatenbank& db) { db.DBOpen(kaputt, true); },
+         "Die Datei ist keine Kartei oder sie ist beschädigt.", "file is not a database"},
+        {"schreibgeschützt",
+         [](clsDatenbank& db) {
+             db.Execute("PRAGMA query_only = 1");
+             db.Execute("DELETE FROM Lektionen");
+         },
+         "Die Kartei ist schreibgeschützt; die Änderung wurde nicht gespeichert.", "readonly"},
+        {"voll",
+         [](clsDatenbank& db) {
+             const qint64 seiten = db.Execute("PRAGMA page_count")->value(0).toLongLong();
+             db.Execute("PRAGMA max_page_count = " + QString::number(seiten));
+             db.Execute("INSERT INTO Karteikarten (Mutterwort) VALUES (hex(zeroblob(100000)))");
+         },
+         "Der Datenträger ist voll; die Änderung wurde nicht gespeichert.", "full"},
+    };
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.fall);
+        clsDatenbank db;
+        ASSERT_TRUE(db.DBOpen(neueKartei(), true));
+        ScriptedDialoge dialoge;
+        dialoge.ok();
+        fall.auslösen(db);
+        ASSERT_EQ(dialoge.aufrufe().size(), 1u);
+        EXPECT_EQ(dialoge.aufrufe()[0].text, fall.text);
+        EXPECT_EQ(dialoge.aufrufe()[0].symbol, Dialoge::Symbol::Stopp);
+        EXPECT_TRUE(dialoge.aufrufe()[0].details.contains(fall.engine))
+            << dialoge.aufrufe()[0].details.toStdString();
+        EXPECT_EQ(db.AktionFehlermeldung(), fall.text);
+    }
 }
 
 TEST_F(clsDatenbankTest, SchreibgeschützteKarteiBleibtUnverändert) {

@@ -400,6 +400,30 @@ TEST_F(LernablaufTest, LernzeitLäuftNurBeimLernenUndWirdJeTagGesammelt) {
     EXPECT_EQ(ablauf.Zeit().LerneinheitSekunden, 2);
 }
 
+// A damaged day total is shown and summed as nothing; the unit's own time still shows.
+TEST_F(LernablaufTest, BeschädigteLernzeitZähltAlsNull) {
+    const struct {
+        const char* gespeichert;
+        const char* heute;
+    } fälle[] = {{"0.25", "6:00:06"},   {"1", "24:00:06"},    {"1e300", "0:00:06"},
+                 {"-0.5", "0:00:06"},   {"1.5", "0:00:06"},   {"9e999", "0:00:06"},
+                 {"-9e999", "0:00:06"}, {"'NaN'", "0:00:06"}, {"'viel'", "0:00:06"},
+                 {"X'00'", "0:00:06"}};
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.gespeichert);
+        ablauf.LerneinheitenzählerZurücksetzen();
+        cDBPW().Execute("DELETE FROM Lernzeiten");
+        cDBPW().Execute("INSERT INTO Lernzeiten (Lerntag, Lerndauer) VALUES ('16.12.2026', " +
+                        QString(fall.gespeichert) + ")");
+        ablauf.LerneinheitenzählerZurücksetzen();
+        f.modus = ModusLernen;
+        for (int t = 0; t < 12; ++t)
+            ablauf.Takt();
+        EXPECT_EQ(f.heute, fall.heute);
+        f.modus = ModusStopp;
+    }
+}
+
 TEST_F(LernablaufTest, BedenkzeiterinnerungNachEinerMinuteOhneTaste) {
     e().MeldungenFüllgrade = false;
     karte("a", "a", 1);
@@ -445,25 +469,35 @@ TEST_F(LernablaufTest, UnzerlegbareLösungMeldetSichUndBleibtLiegen) {
     EXPECT_EQ(d.texte().back(), "Die Eingabe ist ungültig!");
 }
 
-TEST_F(LernablaufTest, FehlgeschlagenesSchreibenWirdGemeldetUndDasLernenGehtWeiter) {
+// An answer that could not be stored is neither praised nor counted; the card stays for
+// another try, and the next Enter stores it.
+TEST_F(LernablaufTest, NichtGespeicherteAntwortZähltNicht) {
     e().MeldungenFüllgrade = false;
     const qint32 a = karte("a", "a", 1);
     karte("b", "b", 1);
     ablauf.FachGewählt(1);
-    // Another program changes the card file underneath.
-    {
-        clsDatenbank fremd;
-        ASSERT_TRUE(fremd.DBOpen(cDBPW().Datei(true, true), true));
-        fremd.Execute("DROP TRIGGER \"Lernkarten» ändern\"");
-    }
-    d.ok();
+    cDBPW().Execute("PRAGMA query_only = 1"); // as if the disk had become read-only
+    d.ok().ok();
     antworte("a");
-    ASSERT_EQ(d.aufrufe().size(), 1u);
+    ASSERT_EQ(d.aufrufe().size(), 2u);
     EXPECT_EQ(d.aufrufe()[0].symbol, Dialoge::Symbol::Stopp);
-    EXPECT_EQ(f.antworten.size(), 1u);
-    EXPECT_EQ(fach(a), 1);
+    EXPECT_EQ(d.aufrufe()[0].text,
+              "Die Kartei ist schreibgeschützt; die Änderung wurde nicht gespeichert.");
+    EXPECT_EQ(d.aufrufe()[1].text, Lernschritt::NichtGespeichert);
+    EXPECT_TRUE(f.antworten.empty()) << "no verdict";
+    EXPECT_EQ(ablauf.Zeit().Gelernt(), 0);
     EXPECT_EQ(f.modus, ModusLernen);
-    EXPECT_EQ(f.frage, "a"); // still the card learned longest ago
+    EXPECT_EQ(f.frage, "a");
+    EXPECT_EQ(f.feld[1], "a") << "the answer stays typed";
+    EXPECT_EQ(f.karte.Fach, 1);
+    EXPECT_EQ(f.karte.Richtig, 0);
+
+    cDBPW().Execute("PRAGMA query_only = 0");
+    f.feld[1] = "a";
+    ablauf.AntwortBeurteilen();
+    EXPECT_EQ(f.antworten.size(), 1u);
+    EXPECT_EQ(ablauf.Zeit().LerneinheitRichtig, 1);
+    EXPECT_EQ(fach(a), 2);
 }
 
 TEST_F(LernablaufTest, ErsterBuchstabeInDenDreiStilen) {

@@ -61,37 +61,54 @@ template <typename T> std::optional<T> ScriptedDialoge::nächste(const Aufruf& F
 
 Dialoge::Antwort ScriptedDialoge::Meldung(const QString& Text, Knöpfe Knopf, Symbol Zeichen,
                                           const QString& Titel, int Hilfekontext) {
-    Aufruf a{"Meldung", Text, Knopf, Zeichen, Titel, Hilfekontext, {}};
+    Aufruf a{"Meldung", Text, Knopf, Zeichen, Titel, Hilfekontext, {}, {}};
     const auto antwort = nächste<Dialoge::Antwort>(a);
     if (antwort)
         return *antwort;
     return Knopf == Knöpfe::OK ? Dialoge::Antwort::OK : Dialoge::Antwort::Abbrechen;
 }
 
+void ScriptedDialoge::Fehlermeldung(const QString& Text, const QString& Details) {
+    Aufruf a{"Meldung", Text, Knöpfe::OK, Symbol::Stopp, "Paukwerk", 0, {}, Details};
+    nächste<Dialoge::Antwort>(a);
+}
+
 std::optional<QString> ScriptedDialoge::Eingabe(const QString& Text, const QString& Titel,
                                                 const QString& Vorgabe) {
-    Aufruf a{"Eingabe", Text, Knöpfe::OKAbbrechen, Symbol::Keins, Titel, 0, {}};
+    Aufruf a{"Eingabe", Text, Knöpfe::OKAbbrechen, Symbol::Keins, Titel, 0, {}, {}};
     a.auswahl.Dateiname = Vorgabe;
     const auto antwort = nächste<Texteingabe>(a);
     return antwort ? antwort->text : std::nullopt;
 }
 
 QStringList ScriptedDialoge::DateiÖffnen(const DateiAuswahl& Auswahl) {
-    Aufruf a{"DateiÖffnen", Auswahl.Titel, Knöpfe::OKAbbrechen, Symbol::Keins, Auswahl.Titel, 0,
-             Auswahl};
+    Aufruf a{"DateiÖffnen",
+             Auswahl.Titel,
+             Knöpfe::OKAbbrechen,
+             Symbol::Keins,
+             Auswahl.Titel,
+             0,
+             Auswahl,
+             {}};
     const auto antwort = nächste<Dateien>(a);
     return antwort ? antwort->pfade : QStringList{};
 }
 
 QString ScriptedDialoge::DateiSpeichern(const DateiAuswahl& Auswahl) {
-    Aufruf a{"DateiSpeichern", Auswahl.Titel, Knöpfe::OKAbbrechen, Symbol::Keins, Auswahl.Titel, 0,
-             Auswahl};
+    Aufruf a{"DateiSpeichern",
+             Auswahl.Titel,
+             Knöpfe::OKAbbrechen,
+             Symbol::Keins,
+             Auswahl.Titel,
+             0,
+             Auswahl,
+             {}};
     const auto antwort = nächste<Dateien>(a);
     return antwort && !antwort->pfade.isEmpty() ? antwort->pfade.first() : QString();
 }
 
 QString ScriptedDialoge::OrdnerWählen(const QString& Titel, const QString& Ordner) {
-    Aufruf a{"Ordner", Titel, Knöpfe::OKAbbrechen, Symbol::Keins, Titel, 0, {}};
+    Aufruf a{"Ordner", Titel, Knöpfe::OKAbbrechen, Symbol::Keins, Titel, 0, {}, {}};
     a.auswahl.Ordner = Ordner;
     const auto antwort = nächste<Ordnerpfad>(a);
     return antwort ? antwort->pfad : QString();
@@ -99,6 +116,6 @@ QString ScriptedDialoge::OrdnerWählen(const QString& Titel, const QString& Ordn
 
 std::optional<quint32> ScriptedDialoge::FarbeWählen(quint32) {
     const auto antwort =
-        nächste<Farbwahl>({"Farbe", {}, Knöpfe::OKAbbrechen, Symbol::Keins, {}, 0, {}});
+        nächste<Farbwahl>({"Farbe", {}, Knöpfe::OKAbbrechen, Symbol::Keins, {}, 0, {}, {}});
     return antwort ? antwort->farbe : std::nullopt;
 }

@@ -22,6 +22,7 @@ public:
         QString titel;
         int hilfekontext = 0;
         Dialoge::DateiAuswahl auswahl;
+        QString details; // Fehlermeldung: the text shown only on request
     };
 
     ScriptedDialoge();
@@ -53,6 +54,8 @@ public:
     QString DateiSpeichern(const Dialoge::DateiAuswahl& Auswahl) override;
     QString OrdnerWählen(const QString& Titel, const QString& Ordner) override;
     std::optional<quint32> FarbeWählen(quint32 Farbe) override;
+    // Recorded as a "Meldung" with the stop icon; takes an OK from the queue.
+    void Fehlermeldung(const QString& Text, const QString& Details) override;
 
 private:
     struct Dateien {
