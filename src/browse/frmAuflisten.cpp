@@ -25,7 +25,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
-#include <QPainterPath>
+#include <QSet>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTableView>
@@ -341,8 +341,10 @@ void frmAuflisten::KarteikartenEinlesen(bool NrBehalten, bool PositionBehalten) 
         ZeileWählen(0);
     } else
         ZeileWählen(-1);
-    for (int spalte : {Auflisten::SpalteNr, Auflisten::SpalteRichtig, Auflisten::SpalteFalsch})
-        zahlenbreite[size_t(spalte)] = Zahlenbreite(spalte);
+    for (int spalte : {Auflisten::SpalteNr, Auflisten::SpalteLektion, Auflisten::SpalteFach,
+                       Auflisten::SpalteEingabedatum, Auflisten::SpalteZuletztGelernt,
+                       Auflisten::SpalteRichtig, Auflisten::SpalteFalsch})
+        inhaltsbreite[size_t(spalte)] = Inhaltsbreite(spalte);
     Spaltenbreiten();
     StatusAktualisieren();
 }
@@ -370,18 +372,34 @@ void frmAuflisten::StatusAktualisieren() {
     m_panel->setText(Auflisten::StatusText(zustand, modell->rowCount()));
 }
 
-// The widest number the column shows, in the grid's font, with the header's room for its
-// caption and the sort mark.
-int frmAuflisten::Zahlenbreite(int Spalte) const {
-    qint64 größte = 0;
-    for (int z = 0; z < modell->rowCount(); ++z)
-        größte = std::max(größte, modell->Wert(z, Spalte).toLongLong());
-    const int text =
-        m_dbgAuflisten->fontMetrics().horizontalAdvance(QString::number(größte) + " ") + 10;
+// The width a column needs for its widest value in the grid's font; a long lesson name gets at
+// most a third of the window.
+int frmAuflisten::Inhaltsbreite(int Spalte) const {
+    const QFontMetrics zelle = m_dbgAuflisten->fontMetrics();
+    int text = 0;
+    if (Spalte == Auflisten::SpalteEingabedatum || Spalte == Auflisten::SpalteZuletztGelernt) {
+        text = zelle.horizontalAdvance("00.00.0000 00:00");
+    } else if (Spalte == Auflisten::SpalteLektion || Spalte == Auflisten::SpalteFach) {
+        QSet<QString> werte;
+        for (int z = 0; z < modell->rowCount(); ++z)
+            werte.insert(modell->Wert(z, Spalte).toString());
+        for (const QString& w : std::as_const(werte))
+            text = std::max(text, zelle.horizontalAdvance(w));
+        text = std::min(text, width() / 3);
+    } else {
+        qint64 größte = 0;
+        for (int z = 0; z < modell->rowCount(); ++z)
+            größte = std::max(größte, modell->Wert(z, Spalte).toLongLong());
+        text = zelle.horizontalAdvance(QString::number(größte) + " ");
+    }
+    return text + 12;
+}
+
+// The width of a column's caption with the sort mark.
+int frmAuflisten::Titelbreite(int Spalte) const {
     const QFontMetrics kopf = m_dbgAuflisten->horizontalHeader()->fontMetrics();
-    const int titel = kopf.horizontalAdvance(Spaltentitel(Spalte)) + 12 +
-                      (zustand.SortSpalte == Spalte && !zustand.SortFolge.isEmpty() ? 16 : 0);
-    return std::max(text, titel);
+    return kopf.horizontalAdvance(Spaltentitel(Spalte)) + 12 +
+           (zustand.SortSpalte == Spalte && !zustand.SortFolge.isEmpty() ? 16 : 0);
 }
 
 void frmAuflisten::Spaltenbreiten() {
@@ -392,10 +410,8 @@ void frmAuflisten::Spaltenbreiten() {
     for (int i = 0; i < Auflisten::AnzahlSpalten; ++i) {
         if (i == Auflisten::SpalteMutterwort || i == Auflisten::SpalteFremdwort)
             continue;
-        int breite = px(Spaltenbreite[i]);
-        if (i == Auflisten::SpalteNr || i == Auflisten::SpalteRichtig ||
-            i == Auflisten::SpalteFalsch)
-            breite = std::max(breite, zahlenbreite[size_t(i)]);
+        const int breite =
+            std::max({px(Spaltenbreite[i]), inhaltsbreite[size_t(i)], Titelbreite(i)});
         kopf->resizeSection(i, breite);
         belegt += breite;
     }
@@ -512,6 +528,16 @@ void frmAuflisten::KarteikarteBearbeiten() {
 
 void frmAuflisten::KarteikarteGeändert(qint32 Nr, const QString& Mutterwort,
                                        const QString& Fremdwort, const QString& Lektion) {
+    // Another program may have deleted the card meanwhile: the user must know that the
+    // change went nowhere.
+    if (cDBPW().SelectCount("Karteikarten", "Nr = " + QString::number(Nr)) == 0) {
+        if (!cDBPW().AktionFehlgeschlagen())
+            Dialoge::dienst().Meldung("Diese Karteikarte ist nicht mehr in der Kartei; die "
+                                      "Änderung wurde nicht gespeichert.",
+                                      Dialoge::Knöpfe::OK, Dialoge::Symbol::Ausruf);
+        KarteikartenEinlesen(true, false);
+        return;
+    }
     // A lesson that is gone (deleted meanwhile) gives no number; the card then keeps its
     // lesson instead of losing it.
     const int lektion = LektionNr(Lektion);
@@ -567,6 +593,13 @@ void frmAuflisten::Ausgeben(const QString& Dateiname, const QString& Art) {
                                   Dialoge::Knöpfe::OK, Dialoge::Symbol::Ausruf);
 }
 
+void frmAuflisten::keyPressEvent(QKeyEvent* Ereignis) {
+    if (Ereignis->key() == Qt::Key_Escape)
+        close();
+    else
+        QMainWindow::keyPressEvent(Ereignis);
+}
+
 bool frmAuflisten::eventFilter(QObject* Objekt, QEvent* Ereignis) {
     if (Objekt == m_dbgAuflisten && Ereignis->type() == QEvent::KeyPress) {
         switch (static_cast<QKeyEvent*>(Ereignis)->key()) {
@@ -580,9 +613,6 @@ bool frmAuflisten::eventFilter(QObject* Objekt, QEvent* Ereignis) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             KarteikarteBearbeiten();
-            return true;
-        case Qt::Key_Escape:
-            close();
             return true;
         default:
             break;

@@ -63,6 +63,7 @@ protected:
     void closeEvent(QCloseEvent* Ereignis) override;
     void resizeEvent(QResizeEvent* Ereignis) override;
     bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
+    void keyPressEvent(QKeyEvent* Ereignis) override;
 
 private:
     void SteuerelementeAufbauen();
@@ -84,15 +85,16 @@ private:
     void Ausgeben(const QString& Dateiname, const QString& Art);
     void KopfAktualisieren();
     void Spaltenbreiten();
-    int Zahlenbreite(int Spalte) const;
+    int Inhaltsbreite(int Spalte) const;
+    int Titelbreite(int Spalte) const;
     void ZeileWählen(int Zeile);
 
     QPointer<frmPaukwerk> haupt;
     AuflistenZustand zustand;
     AuflistenModell* modell = nullptr;
     bool geladen = false;
-    // Width the number columns need for their widest value, measured at each load.
-    std::array<int, Auflisten::AnzahlSpalten> zahlenbreite{};
+    // Width the columns need for their widest value, measured at each load.
+    std::array<int, Auflisten::AnzahlSpalten> inhaltsbreite{};
 
     QActionGroup* fachfilter = nullptr;
     QTabBar* m_tbsLernrichtung = nullptr;

@@ -329,7 +329,8 @@ TEST_F(Auflisten, LeereKartei) {
     EXPECT_FALSE(a->fBearbeiten()->isVisible());
 }
 
-// A card another program deleted while it was listed is deleted again without harm.
+// A card another program deleted while it was listed is deleted again without harm; an edit
+// of it tells the user that it was not stored.
 TEST_F(Auflisten, FremdGeloeschteKarte) {
     starten();
     {
@@ -342,6 +343,16 @@ TEST_F(Auflisten, FremdGeloeschteKarte) {
     knopf("Löschen");
     EXPECT_EQ(gelistet(), QList<int>({3}));
     EXPECT_EQ(a->AktuelleZeile(), 0);
+
+    knopf("Bearbeiten");
+    cDBPW().Execute("DELETE FROM Karteikarten WHERE Nr = 3");
+    dialoge.ok();
+    a->fBearbeiten()->cmdOK()->click();
+    EXPECT_EQ(dialoge.aufrufe().back().text,
+              "Diese Karteikarte ist nicht mehr in der Kartei; die Änderung wurde nicht "
+              "gespeichert.");
+    EXPECT_TRUE(gelistet().isEmpty());
+    EXPECT_EQ(cDBPW().SelectCount("Karteikarten"), 0);
 }
 
 } // namespace
