@@ -7,7 +7,7 @@ PACKAGES=(
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libgl-dev qt6-translations-l10n
   libsqlite3-dev sqlite3 mdbtools-dev mdbtools libxkbcommon-dev xkb-data libx11-data
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth imagemagick fonts-dejavu-core xdg-utils
+  xvfb xauth imagemagick fonts-dejavu-core xdg-utils unzip
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

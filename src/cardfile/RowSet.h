@@ -31,6 +31,9 @@ public:
     // Value in the current row; an invalid QVariant at end of rows or for an unknown column.
     QVariant value(int Position) const;
     QVariant value(const QString& Name) const;
+    // Value of any row (0-based, in range) without moving the current row; for views that show
+    // every row.
+    const QVariant& wert(int Zeile, int Position) const { return zeilen[size_t(Zeile)][Position]; }
 
     bool eof() const { return !offen || zeile >= zeilen.size(); }
     void moveFirst() { zeile = 0; }

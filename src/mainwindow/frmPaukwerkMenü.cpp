@@ -1,5 +1,6 @@
 #include "mainwindow/frmPaukwerk.h"
 
+#include "browse/frmAuflisten.h"
 #include "browse/frmStatistik.h"
 #include "browse/frmSuchen.h"
 #include "common/Dialoge.h"
@@ -118,6 +119,7 @@ void frmPaukwerk::BefehleVerbinden() {
     BefehlAnschließen("mnuLernrichtung", [this] { LernrichtungWechseln(); });
     BefehlAnschließen("mnuDurchzählen", [this] { RegistryEinlesen(); });
     BefehlAnschließen("mnuLernLektion", [this] { LernLektionenAuswählen(); });
+    BefehlAnschließen("mnuAuflisten", [this] { frmAuflisten::Anzeigen(this); });
     BefehlAnschließen("mnuHilfeThemen", [this] { HilfeZumModus(); });
     BefehlAnschließen("mnuHomepage", [] { HomepageBesuchen(); });
     BefehlAnschließen("mnuInfo", [this] { frmAbout::Anzeigen(this); });

@@ -1,0 +1,221 @@
+// The listing's rules on a small card file: statements and what they find, the lesson filter,
+// the sort order of the grid, the texts, and the text export byte for byte.
+#include "browse/Auflisten.h"
+#include "browse/AuflistenExport.h"
+#include "browse/AuflistenModell.h"
+#include "cardfile/clsDatenbank.h"
+#include "settings/KarteiEinstellungen.h"
+#include "support/TestUmgebung.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+class AuflistenRegeln : public OffeneKarteiTest {
+protected:
+    // Lessons A (101) and O'Neill (102); cards Nr 1..5:
+    //   1 Haus/house   lesson 100, » box 2, « box 0
+    //   2 äpfel/apples lesson 101, » box 2, « box 6
+    //   3 Apfel/apple  lesson 102, » box 6, « box 2
+    //   4 birne/pear   lesson 101, » box 0, « box 2
+    //   5 Zug/train    lesson 107 (deleted), » box 2, « box 1
+    void SetUp() override {
+        OffeneKarteiTest::SetUp();
+        db().Execute("INSERT INTO Lektionen (Lektion) VALUES ('A')");
+        db().Execute("INSERT INTO Lektionen (Lektion) VALUES ('O''Neill')");
+        karte("Haus", "house", 100, 2, 0);
+        karte("äpfel", "apples", 101, 2, 6);
+        karte("Apfel", "apple", 102, 6, 2);
+        karte("birne", "pear", 101, 0, 2);
+        karte("Zug", "train", 107, 2, 1);
+    }
+    static clsDatenbank& db() { return cDBPW(); }
+    static void karte(const QString& M, const QString& F, int Lektion, int FachVor, int FachZur) {
+        db().Execute(QString("INSERT INTO Karteikarten (Mutterwort, Fremdwort, LektionenNr, "
+                             "\"Fach»\", \"Fach«\") VALUES ('%1', '%2', %3, %4, %5)")
+                         .arg(M, F)
+                         .arg(Lektion)
+                         .arg(FachVor)
+                         .arg(FachZur));
+    }
+    // The Nr of the cards the state lists, in the grid's order.
+    static QList<int> gelistet(const AuflistenZustand& Z) {
+        AuflistenModell modell;
+        modell.Laden(db().RSOpen(Auflisten::Abfrage(Z)), Z.SortSpalte, Auflisten::Absteigend(Z));
+        QList<int> nr;
+        for (int z = 0; z < modell.rowCount(); ++z)
+            nr << modell.Nr(z);
+        return nr;
+    }
+};
+
+// Box, lessons and direction narrow the list; the statement is the listing query restricted
+// by box name and lesson names, quotes doubled.
+TEST_F(AuflistenRegeln, FilterBestimmenAnweisungUndKarten) {
+    struct Fall {
+        qint16 fach;
+        QStringList lektionen;
+        qint16 richtung;
+        QString anweisung;
+        QList<int> karten;
+    };
+    const Fall fälle[] = {
+        {-1, {}, 1, "SELECT * FROM Auflisten» ORDER BY Nr ASC", {1, 2, 3, 4, 5}},
+        {2,
+         {},
+         1,
+         "SELECT * FROM Auflisten» WHERE Fachname = 'Lernfach 2' ORDER BY Nr ASC",
+         {1, 2, 5}},
+        {2,
+         {},
+         0,
+         "SELECT * FROM Auflisten« WHERE Fachname = 'Lernfach 2' ORDER BY Nr ASC",
+         {3, 4}},
+        {-1,
+         {"O'Neill"},
+         1,
+         "SELECT * FROM Auflisten» WHERE (Lektion = 'O''Neill') ORDER BY Nr ASC",
+         {3}},
+        {2,
+         {"A", "Standardlektion"},
+         1,
+         "SELECT * FROM Auflisten» WHERE Fachname = 'Lernfach 2' And (Lektion = 'A' OR "
+         "Lektion = 'Standardlektion') ORDER BY Nr ASC",
+         {1, 2}},
+        {6, {}, 0, "SELECT * FROM Auflisten« WHERE Fachname = 'Lexikon' ORDER BY Nr ASC", {2}},
+    };
+    for (const Fall& f : fälle) {
+        AuflistenZustand z;
+        z.FachFilter = f.fach;
+        z.ListenRichtung = f.richtung;
+        Auflisten::LektionenFiltern(z, f.lektionen);
+        EXPECT_EQ(Auflisten::Abfrage(z), f.anweisung);
+        EXPECT_EQ(gelistet(z), f.karten) << f.anweisung.toStdString();
+    }
+}
+
+TEST_F(AuflistenRegeln, LektionHinweisUndAufheben) {
+    AuflistenZustand z;
+    Auflisten::LektionenFiltern(z, {"A", "O'Neill"});
+    EXPECT_EQ(z.LektionHinweis, ", in den Lektionen:  'A', 'O'Neill'");
+    Auflisten::LektionenFiltern(z, {});
+    EXPECT_TRUE(z.LektionFilter.isEmpty());
+    EXPECT_TRUE(z.LektionHinweis.isEmpty());
+}
+
+// A new column sorts ascending, the same column again toggles; the first click on Nr gives
+// descending. Ties keep Nr ascending; texts sort German, case ignored; a card without lesson
+// comes first.
+TEST_F(AuflistenRegeln, SortierenNachSpaltenklicks) {
+    struct Klick {
+        int spalte;
+        QString sortierung;
+        QList<int> karten;
+    };
+    const Klick klicks[] = {
+        {0, "Nr DESC, Nr ASC", {5, 4, 3, 2, 1}},
+        {3, "Mutterwort ASC, Nr ASC", {3, 2, 4, 1, 5}},
+        {3, "Mutterwort DESC, Nr ASC", {5, 1, 4, 2, 3}},
+        {3, "Mutterwort ASC, Nr ASC", {3, 2, 4, 1, 5}},
+        {1, "Lektion ASC, Nr ASC", {5, 2, 4, 3, 1}},
+        {2, "Fachname ASC, Nr ASC", {4, 1, 2, 5, 3}},
+        {2, "Fachname DESC, Nr ASC", {3, 1, 2, 5, 4}},
+    };
+    AuflistenZustand z;
+    AuflistenModell spalten;
+    spalten.Laden(db().RSOpen(Auflisten::Abfrage(z)), 0, false);
+    for (const Klick& k : klicks) {
+        Auflisten::Sortieren(z, k.spalte, spalten.Spaltenname(k.spalte));
+        EXPECT_EQ(z.Sortierung, k.sortierung);
+        EXPECT_EQ(gelistet(z), k.karten) << k.sortierung.toStdString();
+    }
+}
+
+TEST_F(AuflistenRegeln, StatusUndTitel) {
+    AuflistenZustand z;
+    EXPECT_EQ(Auflisten::StatusText(z, 0), "Insgesamt 0 Karteikarten");
+    EXPECT_EQ(Auflisten::StatusText(z, 1), "Insgesamt 1 Karteikarte");
+    z.FachFilter = 2;
+    z.ListenRichtung = 0;
+    Auflisten::LektionenFiltern(z, {"A"});
+    EXPECT_EQ(Auflisten::StatusText(z, 12345),
+              "12.345 Karteikarten im Lernfach 2 für die Lernrichtung: (Englisch/Deutsch), in den "
+              "Lektionen:  'A'");
+    EXPECT_EQ(Auflisten::Fenstertitel(), "Karteikarten für Englisch auflisten");
+    EXPECT_EQ(Auflisten::Registertext(1, true), "» Aktuelle Lernrichtung: (Deutsch/Englisch) »");
+    EXPECT_EQ(Auflisten::Registertext(0, false),
+              "« Entgegengesetzte Lernrichtung: (Englisch/Deutsch) «");
+
+    const QStringList namen = {"Nr",        "Lektion",      "Fachname",         "Mutterwort",
+                               "Fremdwort", "Eingabedatum", "LetztesLerndatum", "Richtig",
+                               "Falsch"};
+    auto titel = [&] {
+        QStringList t;
+        for (int i = 0; i < namen.size(); ++i)
+            t << Auflisten::Spaltentitel(i, namen[i], z);
+        return t;
+    };
+    EXPECT_EQ(titel(), QStringList({"Nr", "Lektion", "Fach«", "Deutsch", "Englisch", "Eingabedatum",
+                                    "Zuletzt gelernt", "Ok«", " X«"}));
+    // The counter column that is sorted gives its room to the sort mark; a topic file asks
+    // questions.
+    z.SortSpalte = 8;
+    Einstellungen::Aktuell().Themengebiet = true;
+    EXPECT_EQ(titel(), QStringList({"Nr", "Lektion", "Fach«", "Frage", "Antwort", "Eingabedatum",
+                                    "Zuletzt gelernt", "Ok«", ""}));
+}
+
+TEST_F(AuflistenRegeln, FragenUndAnweisungen) {
+    EXPECT_EQ(Auflisten::Löschfrage("Haus", "house"),
+              "Diese Karteikarte jetzt löschen?\r\r-> Haus\r-> house");
+    EXPECT_EQ(Auflisten::Verschiebefrage(0, "Haus", "house"),
+              "Diese Karteikarte jetzt aus dem Lexikon ins Eingabefach, für die Lernrichtung "
+              "Englisch/Deutsch, zurückschieben?\r\r-> Haus\r-> house");
+    // The statements do what they say on the card file, quotes included.
+    for (const QString& a :
+         Auflisten::ÄnderungsAnweisungen(1, "das \"Haus\" (O'Neill's)", "it's", 101))
+        db().Execute(a);
+    db().Execute(Auflisten::VerschiebeAnweisung(0, 2));
+    db().Execute(Auflisten::LöschAnweisung(3));
+    auto rs = db().Execute("SELECT Mutterwort, Fremdwort, LektionenNr FROM Karteikarten "
+                           "WHERE Nr = 1");
+    EXPECT_EQ(rs->value(0).toString(), "das \"Haus\" (O'Neill's)");
+    EXPECT_EQ(rs->value(1).toString(), "it's");
+    EXPECT_EQ(rs->value(2).toInt(), 101);
+    rs = db().Execute("SELECT \"Fach»\", \"Fach«\" FROM Karteikarten WHERE Nr = 2");
+    EXPECT_EQ(rs->value(0).toInt(), 2);
+    EXPECT_EQ(rs->value(1).toInt(), 0);
+    EXPECT_EQ(db().SelectCount("Karteikarten"), 4);
+}
+
+TEST(AuflistenTextdatei, ZeileFuerZeile) {
+    AuflistenExport::Liste liste{"Karteikarten für Englisch auflisten",
+                                 "Insgesamt 2 Karteikarten",
+                                 {{7, "der \"Zug\"", "it's a\r\ntrain"}, {12, "Öl", "oil\nfuel"}}};
+    EXPECT_EQ(AuflistenExport::EditorText(liste),
+              QByteArray("Karteikarten für Englisch auflisten\r\n\r\n"
+                         "7\tder \"Zug\" <> it's a train\r\n"
+                         "12\tÖl <> oil fuel\r\n"
+                         "\r\nInsgesamt 2 Karteikarten\r\n"));
+    liste.Karten.clear();
+    EXPECT_EQ(AuflistenExport::EditorText(liste),
+              QByteArray("Karteikarten für Englisch auflisten\r\n\r\n\r\n"
+                         "Insgesamt 2 Karteikarten\r\n"));
+}
+
+TEST_F(AuflistenRegeln, ExportordnerUndSchreiben) {
+    const QString ordner = AuflistenExport::Exportordner();
+    ASSERT_FALSE(ordner.isEmpty());
+    EXPECT_NE(ordner, AuflistenExport::Exportordner());
+    QString fehler;
+    EXPECT_TRUE(AuflistenExport::Schreiben(ordner + "/Auflisten.txt", "abc", &fehler));
+    QFile geschrieben(ordner + "/Auflisten.txt");
+    ASSERT_TRUE(geschrieben.open(QIODevice::ReadOnly));
+    EXPECT_EQ(geschrieben.readAll(), "abc");
+    EXPECT_FALSE(AuflistenExport::Schreiben(ordner + "/fehlt/Auflisten.txt", "abc", &fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+    QDir(ordner).removeRecursively();
+}
+
+} // namespace

@@ -1,0 +1,358 @@
+// The listing window on the real main window: opening and closing, box, direction and lesson
+// filters, sorting, delete, edit, moving back, and both exports, on a small card file.
+#include "browse/frmAuflisten.h"
+#include "browse/AuflistenDokument.h"
+#include "browse/AuflistenModell.h"
+#include "cardfile/clsDatenbank.h"
+#include "entry/frmBearbeiten.h"
+#include "entry/frmLektion.h"
+#include "mainwindow/frmPaukwerk.h"
+#include "settings/Einstellungen.h"
+#include "support/GuiTestBase.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableView>
+#include <QTest>
+#include <QTextEdit>
+
+namespace {
+
+class Auflisten : public GuiTestBase {
+protected:
+    // Englisch.PW with the lessons Verben (101) and Zahlen (102) and the cards
+    //   1 gehen/go  Verben, » input box, « input box
+    //   2 eins/one  Zahlen, » lexicon,   « box 2
+    //   3 zwei/two  Zahlen, » box 2,     « lexicon
+    void starten(bool MitKarten = true) {
+        pfad = neueKartei("Englisch.PW");
+        clsDatenbank db;
+        ASSERT_TRUE(db.DBOpen(pfad, true));
+        db.Execute("INSERT INTO Lektionen (Lektion) VALUES ('Verben')");
+        db.Execute("INSERT INTO Lektionen (Lektion) VALUES ('Zahlen')");
+        if (MitKarten)
+            for (const char* werte : {"'gehen', 'go', 101, 0, 0", "'eins', 'one', 102, 6, 2",
+                                      "'zwei', 'two', 102, 2, 6"})
+                db.Execute(QString("INSERT INTO Karteikarten (Mutterwort, Fremdwort, LektionenNr, "
+                                   "\"Fach»\", \"Fach«\") VALUES (%1)")
+                               .arg(werte));
+        db.DBClose();
+        Einstellungen::ZuletztGeöffnetSchreiben(1, pfad);
+        f = new frmPaukwerk;
+        ASSERT_EQ(f->Modus(), ModusStopp);
+        auslösen(f, "mnuAuflisten");
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* gefunden = qobject_cast<frmAuflisten*>(w))
+                a = gefunden;
+        ASSERT_TRUE(a);
+    }
+    void TearDown() override {
+        AuflistenExport::setÖffner(nullptr);
+        GuiTestBase::TearDown();
+    }
+    void knopf(const QString& Schlüssel) { a->Knopf(Schlüssel)->trigger(); }
+    bool frei(const QString& Schlüssel) { return a->Knopf(Schlüssel)->isEnabled(); }
+    void zeile(int Zeile) {
+        a->dbgAuflisten()->setCurrentIndex(a->Modell().index(Zeile, 3));
+        a->dbgAuflisten()->setFocus();
+    }
+    void gridTaste(int Taste) { QTest::keyClick(a->dbgAuflisten(), Qt::Key(Taste)); }
+    void kopfKlick(int Spalte) {
+        QHeaderView* kopf = a->dbgAuflisten()->horizontalHeader();
+        QTest::mouseClick(
+            kopf->viewport(), Qt::LeftButton, {},
+            QPoint(kopf->sectionViewportPosition(Spalte) + kopf->sectionSize(Spalte) / 2, 5));
+    }
+    QList<int> gelistet() const {
+        QList<int> nr;
+        for (int z = 0; z < a->Modell().rowCount(); ++z)
+            nr << a->Modell().Nr(z);
+        return nr;
+    }
+    QVariant wert(const QString& Sql) { return cDBPW().Execute(Sql)->value(0); }
+    int aktuelleNr() const { return a->Modell().Nr(a->AktuelleZeile()); }
+
+    QString pfad;
+    frmPaukwerk* f = nullptr;
+    frmAuflisten* a = nullptr;
+};
+
+// The listing disables the main window and shows its mode; closing gives both back, stores
+// the window's place and never lets the window shrink below its minimum.
+TEST_F(Auflisten, OeffnenUndSchliessen) {
+    starten();
+    EXPECT_FALSE(f->isEnabled());
+    EXPECT_EQ(f->Modus(), ModusAuflisten);
+    EXPECT_TRUE(f->windowTitle().endsWith("[Auflisten]"));
+    EXPECT_EQ(a->windowTitle(), "Karteikarten für Englisch auflisten");
+    EXPECT_EQ(a->tbsLernrichtung()->tabText(0), "» Aktuelle Lernrichtung: (Deutsch/Englisch) »");
+    EXPECT_EQ(a->tbsLernrichtung()->tabText(1),
+              "« Entgegengesetzte Lernrichtung: (Englisch/Deutsch) «");
+    EXPECT_EQ(a->Statustext(), "Insgesamt 3 Karteikarten");
+    EXPECT_EQ(gelistet(), QList<int>({1, 2, 3}));
+    EXPECT_EQ(a->AktuelleZeile(), 0);
+    EXPECT_TRUE(a->Knopf("AlleFächer")->isChecked());
+    EXPECT_TRUE(frei("Löschen") && frei("Bearbeiten") && frei("Editor") && frei("Word"));
+    EXPECT_FALSE(frei("Verschieben"));
+    QStringList titel;
+    for (int i = 0; i < 9; ++i)
+        titel << a->Spaltentitel(i);
+    EXPECT_EQ(titel, QStringList({"Nr", "Lektion", "Fach»", "Deutsch", "Englisch", "Eingabedatum",
+                                  "Zuletzt gelernt", "Ok»", " X»"}));
+
+    a->resize(100, 50);
+    EXPECT_GE(a->width(), frmAuflisten::MindestGröße().width());
+    EXPECT_GE(a->height(), frmAuflisten::MindestGröße().height());
+    a->resize(900, 400);
+    gridTaste(Qt::Key_Escape);
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_EQ(f->Modus(), ModusStopp);
+    EXPECT_EQ(Einstellungen::Lesen("Allgemein", "frmAuflisten - Width"), "13500");
+    EXPECT_EQ(Einstellungen::Lesen("Allgemein", "frmAuflisten - Height"), "6000");
+}
+
+// A lexicon card goes back to the input box of the listed direction only; with the lexicon
+// filter on it leaves the list, and with no row left the row buttons are off.
+TEST_F(Auflisten, FachfilterUndZurueckschieben) {
+    starten();
+    knopf("6 Fach");
+    EXPECT_EQ(a->Statustext(), "1 Karteikarte im Lexikon für die Lernrichtung: (Deutsch/Englisch)");
+    EXPECT_EQ(gelistet(), QList<int>({2}));
+    EXPECT_TRUE(frei("Verschieben"));
+
+    dialoge.nein();
+    knopf("Verschieben");
+    ASSERT_EQ(dialoge.aufrufe().size(), 1u);
+    const auto& frage = dialoge.aufrufe()[0];
+    EXPECT_EQ(frage.text, "Diese Karteikarte jetzt aus dem Lexikon ins Eingabefach, für die "
+                          "Lernrichtung Deutsch/Englisch, zurückschieben?\r\r-> eins\r-> one");
+    EXPECT_EQ(frage.knöpfe, Dialoge::Knöpfe::JaNein);
+    EXPECT_EQ(frage.symbol, Dialoge::Symbol::Frage);
+    EXPECT_EQ(frage.hilfekontext, 170);
+    EXPECT_EQ(wert("SELECT \"Fach»\" FROM Karteikarten WHERE Nr = 2").toInt(), 6);
+
+    dialoge.ja();
+    knopf("Verschieben");
+    EXPECT_EQ(wert("SELECT \"Fach»\" FROM Karteikarten WHERE Nr = 2").toInt(), 0);
+    EXPECT_EQ(wert("SELECT \"Fach«\" FROM Karteikarten WHERE Nr = 2").toInt(), 2);
+    EXPECT_TRUE(gelistet().isEmpty());
+    EXPECT_EQ(a->AktuelleZeile(), -1);
+    for (const char* k : {"Löschen", "Bearbeiten", "Verschieben", "Editor", "Word"})
+        EXPECT_FALSE(frei(QString::fromUtf8(k))) << k;
+
+    // The opposite direction lists its own lexicon.
+    a->tbsLernrichtung()->setCurrentIndex(1);
+    EXPECT_EQ(a->Statustext(), "1 Karteikarte im Lexikon für die Lernrichtung: (Englisch/Deutsch)");
+    EXPECT_EQ(gelistet(), QList<int>({3}));
+    EXPECT_EQ(a->Spaltentitel(2), "Fach«");
+}
+
+// Delete asks first; the selection then stays on its row position, or the new last row.
+TEST_F(Auflisten, LoeschenBehaeltDiePosition) {
+    starten();
+    zeile(2);
+    dialoge.nein();
+    gridTaste(Qt::Key_Delete);
+    EXPECT_EQ(dialoge.aufrufe().at(0).text, "Diese Karteikarte jetzt löschen?\r\r-> zwei\r-> two");
+    EXPECT_EQ(dialoge.aufrufe().at(0).symbol, Dialoge::Symbol::Ausruf);
+    EXPECT_EQ(gelistet().size(), 3);
+
+    dialoge.ja();
+    gridTaste(Qt::Key_Delete);
+    EXPECT_EQ(gelistet(), QList<int>({1, 2}));
+    EXPECT_EQ(a->AktuelleZeile(), 1);
+    zeile(0);
+    dialoge.ja().ja();
+    knopf("Löschen");
+    EXPECT_EQ(aktuelleNr(), 2);
+    knopf("Löschen");
+    EXPECT_EQ(a->Statustext(), "Insgesamt 0 Karteikarten");
+    EXPECT_EQ(cDBPW().SelectCount("Karteikarten"), 0);
+    EXPECT_FALSE(frei("Löschen"));
+    // Nothing to delete: no question.
+    gridTaste(Qt::Key_Delete);
+    EXPECT_EQ(dialoge.aufrufe().size(), 4u);
+}
+
+// A header click sorts that column ascending, again descending; the selected card stays
+// selected. A sorted counter column shows no caption.
+TEST_F(Auflisten, SortierenPerKopfklick) {
+    starten();
+    zeile(0);
+    kopfKlick(3);
+    EXPECT_EQ(a->Zustand().Sortierung, "Mutterwort ASC, Nr ASC");
+    EXPECT_EQ(gelistet(), QList<int>({2, 1, 3}));
+    EXPECT_EQ(aktuelleNr(), 1);
+    kopfKlick(3);
+    EXPECT_EQ(gelistet(), QList<int>({3, 1, 2}));
+    EXPECT_EQ(a->dbgAuflisten()->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    kopfKlick(7);
+    EXPECT_EQ(a->Spaltentitel(7), "");
+    EXPECT_EQ(a->Spaltentitel(8), " X»");
+}
+
+// The lesson dialog stays open beside the listing as a live filter; closing it lists every
+// lesson again.
+TEST_F(Auflisten, LektionsfilterLive) {
+    starten();
+    a->dbgAuflisten()->setFocus();
+    gridTaste(Qt::Key_F3);
+    frmLektion* lektionen = a->fLektion();
+    ASSERT_TRUE(lektionen->isVisible());
+    EXPECT_FALSE(lektionen->isModal());
+    auto* liste = kind<QListWidget>(lektionen, "lvwLektion");
+    auto häkchen = [&](const QString& Lektion, Qt::CheckState Zustand) {
+        liste->findItems(Lektion, Qt::MatchExactly).value(0)->setCheckState(Zustand);
+    };
+    häkchen("Verben", Qt::Unchecked);
+    EXPECT_EQ(gelistet(), QList<int>({2, 3}));
+    EXPECT_EQ(a->Statustext(),
+              "Insgesamt 2 Karteikarten, in den Lektionen:  'Standardlektion', 'Zahlen'");
+    knopf("3 Fach");
+    EXPECT_EQ(a->Statustext(), "0 Karteikarten im Lernfach 3 für die Lernrichtung: "
+                               "(Deutsch/Englisch), in den Lektionen:  'Standardlektion', "
+                               "'Zahlen'");
+    knopf("AlleFächer");
+    häkchen("Zahlen", Qt::Unchecked);
+    häkchen("Standardlektion", Qt::Unchecked);
+    EXPECT_EQ(gelistet(), QList<int>({1, 2, 3}));
+    häkchen("Verben", Qt::Checked);
+    EXPECT_EQ(gelistet(), QList<int>({1}));
+
+    kind<QPushButton>(lektionen, "cmdOK")->click();
+    EXPECT_FALSE(lektionen->isVisible());
+    EXPECT_EQ(a->Statustext(), "Insgesamt 3 Karteikarten");
+    EXPECT_EQ(f->Modus(), ModusAuflisten);
+}
+
+// Editing goes through the edit dialog; the listing waits for it, stores what it hands back
+// and keeps the card selected. A lesson deleted meanwhile is not taken from the card.
+TEST_F(Auflisten, BearbeitenUeberDenDialog) {
+    starten();
+    zeile(0);
+    gridTaste(Qt::Key_Return);
+    frmBearbeiten* dialog = a->fBearbeiten();
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    EXPECT_FALSE(a->isEnabled());
+    EXPECT_EQ(f->Modus(), ModusBearbeiten);
+    EXPECT_EQ(dialog->windowTitle(), "Bearbeiten   (Verben)");
+    dialog->rtbBearbeiten(0)->setPlainText("der \"Gang\" (O'Neill)");
+    dialog->cmdOK()->click();
+    EXPECT_EQ(wert("SELECT Mutterwort FROM Karteikarten WHERE Nr = 1").toString(),
+              "der \"Gang\" (O'Neill)");
+    EXPECT_TRUE(a->isEnabled());
+    EXPECT_EQ(f->Modus(), ModusAuflisten);
+    EXPECT_EQ(aktuelleNr(), 1);
+    EXPECT_EQ(a->Modell().Wert(a->AktuelleZeile(), "Mutterwort").toString(),
+              "der \"Gang\" (O'Neill)");
+
+    cDBPW().Execute("DELETE FROM Lektionen WHERE Nr = 102");
+    zeile(1);
+    knopf("Bearbeiten");
+    dialog->rtbBearbeiten(1)->setPlainText("one; 1");
+    dialog->cmdOK()->click();
+    EXPECT_EQ(wert("SELECT Fremdwort FROM Karteikarten WHERE Nr = 2").toString(), "one; 1");
+    EXPECT_EQ(wert("SELECT LektionenNr FROM Karteikarten WHERE Nr = 2").toInt(), 102);
+}
+
+// Both exports hold the listed rows in the listed order and end with the selection on the
+// last row; the text file byte for byte, the document read back from its content.
+TEST_F(Auflisten, ExportAlsTextUndDokument) {
+    starten();
+    QStringList geöffnet;
+    AuflistenExport::setÖffner([&](const QString& Pfad) {
+        geöffnet << Pfad;
+        return true;
+    });
+    kopfKlick(3);
+    zeile(0);
+    knopf("Editor");
+    ASSERT_EQ(geöffnet.size(), 1);
+    EXPECT_TRUE(geöffnet[0].startsWith(QDir::tempPath() + "/"));
+    EXPECT_TRUE(geöffnet[0].endsWith("/Auflisten.txt"));
+    QFile text(geöffnet[0]);
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly));
+    EXPECT_EQ(text.readAll(), QByteArray("Karteikarten für Englisch auflisten\r\n\r\n"
+                                         "2\teins <> one\r\n1\tgehen <> go\r\n3\tzwei <> two\r\n"
+                                         "\r\nInsgesamt 3 Karteikarten\r\n"));
+    EXPECT_EQ(a->AktuelleZeile(), 2);
+
+    knopf("6 Fach");
+    knopf("Word");
+    ASSERT_EQ(geöffnet.size(), 2);
+    EXPECT_TRUE(geöffnet[1].endsWith("/Auflisten.odt"));
+    EXPECT_NE(QFileInfo(geöffnet[0]).path(), QFileInfo(geöffnet[1]).path());
+    QProcess unzip;
+    unzip.start("unzip", {"-p", geöffnet[1], "content.xml"});
+    ASSERT_TRUE(unzip.waitForFinished());
+    const QString inhalt = QString::fromUtf8(unzip.readAllStandardOutput());
+    const qsizetype titel = inhalt.indexOf("Karteikarten für Englisch auflisten");
+    const qsizetype status =
+        inhalt.indexOf("1 Karteikarte im Lexikon für die Lernrichtung: (Deutsch/Englisch)");
+    const qsizetype links = inhalt.indexOf(">eins<");
+    const qsizetype rechts = inhalt.indexOf(">one<");
+    EXPECT_TRUE(titel >= 0 && titel < status && status < links && links < rechts)
+        << inhalt.toStdString();
+    EXPECT_EQ(inhalt.count("<table:table-row"), 1);
+
+    // Without a program for the file the user learns where it is.
+    AuflistenExport::setÖffner([&](const QString& Pfad) {
+        geöffnet << Pfad;
+        return false;
+    });
+    dialoge.ok();
+    knopf("Word");
+    EXPECT_EQ(dialoge.aufrufe().at(0).text,
+              "Es ist kein Programm eingerichtet, das Textdokumente öffnet.\rDie Auflistung ist "
+              "hier gespeichert:\r" +
+                  geöffnet.last());
+    EXPECT_TRUE(QFile::exists(geöffnet.last()));
+    for (const QString& p : geöffnet)
+        QDir(QFileInfo(p).path()).removeRecursively();
+}
+
+// An empty card file lists nothing and offers nothing to act on.
+TEST_F(Auflisten, LeereKartei) {
+    starten(false);
+    EXPECT_EQ(a->Statustext(), "Insgesamt 0 Karteikarten");
+    for (const char* k : {"Löschen", "Bearbeiten", "Verschieben", "Editor", "Word"})
+        EXPECT_FALSE(frei(QString::fromUtf8(k))) << k;
+    gridTaste(Qt::Key_Return);
+    EXPECT_FALSE(a->fBearbeiten()->isVisible());
+}
+
+// A card another program deleted while it was listed is deleted again without harm; an edit
+// of it tells the user that it was not stored.
+TEST_F(Auflisten, FremdGeloeschteKarte) {
+    starten();
+    {
+        clsDatenbank anderes;
+        ASSERT_TRUE(anderes.DBOpen(pfad, true));
+        anderes.Execute("DELETE FROM Karteikarten WHERE Nr IN (1, 2)");
+    }
+    zeile(0);
+    dialoge.ja();
+    knopf("Löschen");
+    EXPECT_EQ(gelistet(), QList<int>({3}));
+    EXPECT_EQ(a->AktuelleZeile(), 0);
+
+    knopf("Bearbeiten");
+    cDBPW().Execute("DELETE FROM Karteikarten WHERE Nr = 3");
+    dialoge.ok();
+    a->fBearbeiten()->cmdOK()->click();
+    EXPECT_EQ(dialoge.aufrufe().back().text,
+              "Diese Karteikarte ist nicht mehr in der Kartei; die Änderung wurde nicht "
+              "gespeichert.");
+    EXPECT_TRUE(gelistet().isEmpty());
+    EXPECT_EQ(cDBPW().SelectCount("Karteikarten"), 0);
+}
+
+} // namespace
