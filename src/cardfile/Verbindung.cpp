@@ -278,21 +278,30 @@ bool Verbindung::durchlaufen(const QString& Jet, const std::function<bool(sqlite
 }
 
 bool Verbindung::ausführen(const QString& Sql, const QVariantList& Werte, QString* Fehler) {
-    sqlite3_stmt* s = nullptr;
     if (!db) {
         *Fehler = "Es ist keine Kartei geöffnet.";
         return false;
     }
-    if (sqlite3_prepare_v2(db, Sql.toUtf8().constData(), -1, &s, nullptr) != SQLITE_OK) {
-        *Fehler = fehlertext();
-        return false;
+    // Kept beside the Jet statements under a key no Jet text starts with.
+    const QString schlüssel = QChar(1) + Sql;
+    sqlite3_stmt* s = cache.value(schlüssel);
+    if (!s) {
+        if (sqlite3_prepare_v3(db, Sql.toUtf8().constData(), -1, SQLITE_PREPARE_PERSISTENT, &s,
+                               nullptr) != SQLITE_OK) {
+            *Fehler = fehlertext();
+            return false;
+        }
+        if (cache.size() >= 200)
+            cacheLeeren();
+        cache.insert(schlüssel, s);
     }
     for (int i = 0; i < Werte.size(); ++i)
         wertBinden(s, i + 1, Werte[i]);
     const int rc = sqlite3_step(s);
     if (rc != SQLITE_DONE && rc != SQLITE_ROW)
         *Fehler = fehlertext();
-    sqlite3_finalize(s);
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
     return rc == SQLITE_DONE || rc == SQLITE_ROW;
 }
 
