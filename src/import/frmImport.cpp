@@ -464,6 +464,7 @@ void frmImport::closeEvent(QCloseEvent* Ereignis) {
         return;
     }
     cDBImport.reset();
+    offen = nullptr;
     if (haupt) {
         haupt->setEnabled(true);
         haupt->activateWindow();

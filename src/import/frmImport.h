@@ -1,8 +1,10 @@
 #pragma once
 
+#include "entry/frmBearbeiten.h"
 #include "import/Leser.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <memory>
 
 class QAction;
@@ -16,7 +18,6 @@ class QToolBar;
 class QTreeView;
 class Importliste;
 class Zeilenquelle;
-class frmBearbeiten;
 class frmLektion;
 class frmPaukwerk;
 
@@ -100,7 +101,8 @@ private:
     frmPaukwerk* haupt;
     Importliste* m_liste;
     std::unique_ptr<Zeilenquelle> cDBImport;
-    frmBearbeiten* fBearbeiten = nullptr;
+    // A window of its own (see frmBearbeiten); it may go before this window does.
+    QPointer<frmBearbeiten> fBearbeiten;
     frmLektion* fLektion = nullptr;
     int bearbeiteteZeile = -1;
     bool beschäftigt = false;

@@ -12,10 +12,13 @@
 
 #include <QAction>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -162,10 +165,15 @@ TEST_F(ImportFenster, ZeilenEntfernenBearbeitenUndLektionWechseln) {
     for (int i = 0; i < f->Liste().rowCount(); ++i)
         EXPECT_EQ(zelle(f, i, Importliste::Lektion), "Verben");
 
-    dialoge.ja();
+    // A card file with cards is offered a backup first; declining it changes nothing.
+    cDBPW().Execute("INSERT INTO Karteikarten (Mutterwort, Fremdwort) VALUES ('Tür', 'door')");
+    dialoge.vergessen();
+    dialoge.ja().nein();
     f->mnuImportieren()->findChild<QAction*>("mnuImportFach(6)")->trigger();
-    EXPECT_EQ(dialoge.aufrufe().back().text,
+    ASSERT_EQ(dialoge.aufrufe().size(), 2u);
+    EXPECT_EQ(dialoge.aufrufe()[0].text,
               "\r7 Karteikarten jetzt in Lexikon von Englisch importieren?");
+    EXPECT_EQ(dialoge.aufrufe()[1].titel, "Vor dem Importieren noch schnell ein Backup?");
     EXPECT_EQ(karten("\"Fach»\" = 6 AND \"Fach«\" = 6 AND LektionenNr = " +
                      QString::number(LektionNr("Verben"))),
               7);
@@ -180,8 +188,8 @@ TEST_F(ImportFenster, FalscherDateitypUndAbbrechen) {
     EXPECT_EQ(f->Panel(1)->text(), "");
     EXPECT_EQ(dialoge.aufrufe().size(), 1u);
 
-    dialoge.ok();
-    lesen(f, fixtur("Franzoesisch-2003.PW"), 4);
+    dialoge.dateien({fixtur("Franzoesisch-2003.PW")}, 4).ok();
+    f->Knopf("Öffnen")->trigger();
     EXPECT_EQ(dialoge.aufrufe().back().text,
               "Die Tabelle 'Karteikarten' ist in der Datei nicht vorhanden.\r"
               "Möglicherweise wurde nur ein falscher Dateityp ausgewählt.");
@@ -297,8 +305,7 @@ TEST_F(Umwandeln, AbgelehntOderFehlgeschlagenBleibtDieDateiUnverändert) {
         öffnenMit(datei, ja, ja ? 3 : 1);
         const QStringList texte = dialoge.texte();
         EXPECT_TRUE(texte.last().startsWith("Möglicherweise muss diese Datei"));
-        if (ja)
-            EXPECT_TRUE(texte.join('\n').contains("wurde nicht konvertiert und ist unverändert"));
+        EXPECT_EQ(texte.join('\n').contains("wurde nicht konvertiert und ist unverändert"), ja);
         EXPECT_EQ(inhalt(datei), alt);
         EXPECT_FALSE(QFile::exists(datei + ".2004A"));
         EXPECT_FALSE(QFile::exists(datei + ".neu"));
