@@ -2,6 +2,7 @@
 // counters, dates and texts as they came, all rows or none.
 #include "import/Abgleich.h"
 #include "Importdaten.h"
+#include "Textausgabe.h"
 #include "cardfile/Datum.h"
 #include "cardfile/clsDatenbank.h"
 #include "entry/Lektionen.h"

@@ -2,6 +2,7 @@
 // faults of sources they must report.
 #include "import/Leser.h"
 #include "Importdaten.h"
+#include "Textausgabe.h"
 #include "cardfile/Datum.h"
 #include "cardfile/clsDatenbank.h"
 #include "support/TestUmgebung.h"

@@ -2,6 +2,7 @@
 // the same layout, and every kind of unreadable file refused with a German message.
 #include "import/Zeilenquelle.h"
 #include "Importdaten.h"
+#include "Textausgabe.h"
 #include "cardfile/Datum.h"
 #include "support/TestUmgebung.h"
 

@@ -5,12 +5,6 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <ostream>
-
-// Readable test failures for texts.
-inline void PrintTo(const QString& Text, std::ostream* Aus) {
-    *Aus << '"' << Text.toStdString() << '"';
-}
 
 // Each test gets its own home (card folder ~/Paukwerk, settings under ~/.config) and a clock
 // fixed at 16.12.2026 10:00 unless it moves it.
