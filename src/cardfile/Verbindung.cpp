@@ -351,27 +351,36 @@ bool Verbindung::durchlaufen(const QString& Jet, const std::function<bool(sqlite
             break;
         }
     if (rc != SQLITE_DONE)
-        *Fehler = fehlertext();
+        melden(Fehler);
     sqlite3_reset(s);
     return rc == SQLITE_DONE;
 }
 
 bool Verbindung::ausführen(const QString& Sql, const QVariantList& Werte, QString* Fehler) {
-    sqlite3_stmt* s = nullptr;
     if (!db) {
         melden(Fehler, "Es ist keine Kartei geöffnet.");
         return false;
     }
-    if (sqlite3_prepare_v2(db, Sql.toUtf8().constData(), -1, &s, nullptr) != SQLITE_OK) {
-        melden(Fehler);
-        return false;
+    // Kept beside the Jet statements under a key no Jet text starts with.
+    const QString schlüssel = QChar(1) + Sql;
+    sqlite3_stmt* s = cache.value(schlüssel);
+    if (!s) {
+        if (sqlite3_prepare_v3(db, Sql.toUtf8().constData(), -1, SQLITE_PREPARE_PERSISTENT, &s,
+                               nullptr) != SQLITE_OK) {
+            melden(Fehler);
+            return false;
+        }
+        if (cache.size() >= 200)
+            cacheLeeren();
+        cache.insert(schlüssel, s);
     }
     for (int i = 0; i < Werte.size(); ++i)
         wertBinden(s, i + 1, Werte[i]);
     const int rc = sqlite3_step(s);
     if (rc != SQLITE_DONE && rc != SQLITE_ROW)
         melden(Fehler);
-    sqlite3_finalize(s);
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
     return rc == SQLITE_DONE || rc == SQLITE_ROW;
 }
 

@@ -101,6 +101,28 @@ RowSetPtr clsDatenbank::RSOpen(const QString& SQLString) {
     return ausführen(SQLString, true);
 }
 
+bool clsDatenbank::AusführenMitWerten(const QString& SQLString, const QVariantList& Werte) {
+    fehlgeschlagen = false;
+    QString fehler;
+    if (verbindung->ausführen(SQLString, Werte, &fehler))
+        return true;
+    fehlgeschlagen = true;
+    fehlermeldung = fehler;
+    Dialoge::dienst().Meldung(fehler, Dialoge::Knöpfe::OK, Dialoge::Symbol::Stopp);
+    return false;
+}
+
+bool clsDatenbank::Transaktion(const std::function<bool()>& Arbeit) {
+    if (!AusführenMitWerten("BEGIN IMMEDIATE", {}))
+        return false;
+    if (Arbeit() && AusführenMitWerten("COMMIT", {}))
+        return true;
+    // A full disk may have rolled back already; nothing is left to undo then.
+    QString fehler;
+    verbindung->ausführen("ROLLBACK", {}, &fehler);
+    return false;
+}
+
 RowSetPtr clsDatenbank::ausführen(const QString& Sql, bool Schreibbar) {
     fehlgeschlagen = false;
     Verbindung::Ergebnis ergebnis;

@@ -3,6 +3,7 @@
 #include "cardfile/RowSet.h"
 
 #include <QString>
+#include <QVariantList>
 #include <functional>
 #include <memory>
 
@@ -53,6 +54,12 @@ public:
     qint32 SelectCount(const QString& Tabelle, const QString& Kriterium = {});
     RowSetPtr Execute(const QString& SQLString);
     RowSetPtr RSOpen(const QString& SQLString);
+    // Runs one statement in the engine's own syntax with its "?" values bound in order,
+    // prepared once and kept (bulk inserts); a failure is reported like Execute.
+    bool AusführenMitWerten(const QString& SQLString, const QVariantList& Werte);
+    // Runs Arbeit as one transaction: its changes are kept when it returns true, undone when
+    // it returns false or they cannot be stored (reported like Execute).
+    bool Transaktion(const std::function<bool()>& Arbeit);
 
     bool DBOpen(const QString& Datei, bool FehlermeldungInMessageBox);
     QString Datei(bool VollständigerPfad, bool MitExtension) const;

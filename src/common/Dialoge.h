@@ -19,6 +19,10 @@ struct DateiAuswahl {
     QString Dateiname;
     QString Filter;
     bool Mehrfach = false;
+    // The filter entry shown first, counted from 1; the entry the user chose is written to
+    // GewählterFilter when it is set.
+    int Filterindex = 1;
+    int* GewählterFilter = nullptr;
 };
 
 class Dienst {

@@ -107,12 +107,17 @@ std::optional<QString> QtDialoge::Eingabe(const QString& Text, const QString& Ti
 QStringList QtDialoge::DateiÖffnen(const DateiAuswahl& Auswahl) {
     const QString start =
         Auswahl.Dateiname.isEmpty() ? Auswahl.Ordner : Auswahl.Ordner + "/" + Auswahl.Dateiname;
-    if (Auswahl.Mehrfach)
-        return QFileDialog::getOpenFileNames(Dialogeltern(), Auswahl.Titel, start,
-                                             QtFilter(Auswahl.Filter));
-    const QString datei = QFileDialog::getOpenFileName(Dialogeltern(), Auswahl.Titel, start,
-                                                       QtFilter(Auswahl.Filter));
-    return datei.isEmpty() ? QStringList{} : QStringList{datei};
+    const QString filter = QtFilter(Auswahl.Filter);
+    const QStringList einträge = filter.split(";;");
+    QString gewählt = einträge.value(Auswahl.Filterindex - 1);
+    const QStringList dateien =
+        Auswahl.Mehrfach
+            ? QFileDialog::getOpenFileNames(Dialogeltern(), Auswahl.Titel, start, filter, &gewählt)
+            : QStringList{QFileDialog::getOpenFileName(Dialogeltern(), Auswahl.Titel, start, filter,
+                                                       &gewählt)};
+    if (Auswahl.GewählterFilter)
+        *Auswahl.GewählterFilter = int(einträge.indexOf(gewählt)) + 1;
+    return dateien.value(0).isEmpty() ? QStringList{} : dateien;
 }
 
 QString QtDialoge::DateiSpeichern(const DateiAuswahl& Auswahl) {

@@ -8,6 +8,8 @@
 #include "common/basAllgemein.h"
 #include "files/Backup.h"
 #include "files/DateiListe.h"
+#include "import/Zeilenquelle.h"
+#include "import/frmImport.h"
 #include "learning/Lernsteuerung.h"
 #include "peripheral/Programm.h"
 #include "settings/Einstellungen.h"
@@ -64,11 +66,11 @@ void frmPaukwerk::DateiÖffnen(const QString& Pfad) {
                          Knöpfe::OK, Symbol::Stopp);
         return;
     }
-    if (!cDBPW().DBOpen(Pfad, true))
+    // A card file stored as an Access/Jet file cannot be opened here; it can be converted.
+    if (!Zeilenquelle::IstJetDatei(Pfad) && !cDBPW().DBOpen(Pfad, true))
         return;
-
-    // Gap: a file of version 2004 is offered for conversion here once the conversion is
-    // built; until then it is refused like every other old file.
+    if (frmImport::Konvertierbar(Pfad))
+        frmImport::Convert2004nach2004B(Pfad);
     if (!cDBPW().AufVer2004BTesten()) {
         if (!Schema::Intakt(cDBPW()))
             return beschädigt(Pfad, "Ihr Inhalt ist nicht mehr lesbar.");

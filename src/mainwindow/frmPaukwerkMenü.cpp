@@ -4,6 +4,7 @@
 #include "browse/frmStatistik.h"
 #include "browse/frmSuchen.h"
 #include "common/Dialoge.h"
+#include "import/frmImport.h"
 #include "learning/Lernsteuerung.h"
 #include "peripheral/Hilfe.h"
 #include "peripheral/frmAbout.h"
@@ -135,6 +136,7 @@ void frmPaukwerk::BefehleVerbinden() {
     });
     BefehlAnschließen("mnuNeu", [this] { mnuNeuKlick(); });
     BefehlAnschließen("mnuÖffnen", [this] { mnuÖffnenKlick(); });
+    BefehlAnschließen("mnuImportieren", [this] { frmImport::Anzeigen(this); });
     for (int i = 1; i <= 8; ++i)
         connect(Menübefehl(QString("mnuDateien(%1)").arg(i)), &QAction::triggered, this,
                 [this, i] { ZuletztGeöffnetÖffnen(i); });

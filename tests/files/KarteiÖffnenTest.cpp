@@ -183,15 +183,6 @@ TEST_F(SchlechteDateien, FremdeDatenbank) {
            "Keine aktuelle PW-Datei! (Version 2004.8)", 180);
 }
 
-TEST_F(SchlechteDateien, Version2004WirdNochNichtUmgewandelt) {
-    prüfen(fremdeDatenbank("Alt.PW",
-                           "CREATE TABLE Karteikarten (Nr INTEGER PRIMARY KEY, Mutterwort TEXT, "
-                           "Fremdwort TEXT, \"Fach»\" INTEGER, \"Fach«\" INTEGER); "
-                           "INSERT INTO Karteikarten VALUES (1, 'Haus', 'house', 2, 3);"),
-           "Möglicherweise muss diese Datei vor der Benutzung importiert werden.",
-           "Keine aktuelle PW-Datei! (Version 2004.8)", 180);
-}
-
 TEST_F(SchlechteDateien, SchreibgeschützteKartei) {
     const QString datei = neueKartei("Schreibschutz.PW");
     eineKarteEingeben(datei);

@@ -446,14 +446,14 @@ TEST_F(Hauptfenster, FensterTasten) {
 TEST_F(Hauptfenster, NichtGebauteBefehleBleibenGesperrt) {
     frmPaukwerk* f = mitKarteiStarten();
     // Available in ModusStopp once their parts exist; until then never enabled.
-    for (const char* befehl : {"mnuImportieren", "mnuOptionen(1)"})
+    for (const char* befehl : {"mnuOptionen(1)"})
         EXPECT_FALSE(aktion(f, befehl)->isEnabled()) << befehl;
     // Entering and learning are connected: every box button can be pressed.
     for (int i = 0; i <= 5; ++i)
         EXPECT_TRUE(f->optFach(i)->isEnabled()) << i;
     for (const char* befehl : {"mnuNeu", "mnuÖffnen", "mnuBackup", "mnuSendenAnDiskette",
                                "mnuLernrichtung", "mnuDurchzählen", "mnuBeenden", "mnuHilfeThemen",
-                               "mnuStatistik", "mnuSuchen", "mnuAuflisten"})
+                               "mnuStatistik", "mnuSuchen", "mnuAuflisten", "mnuImportieren"})
         EXPECT_TRUE(aktion(f, befehl)->isEnabled()) << befehl;
 }
 

@@ -21,8 +21,8 @@ ScriptedDialoge& ScriptedDialoge::eingabe(std::optional<QString> Text) {
     antworten.push_back(Texteingabe{std::move(Text)});
     return *this;
 }
-ScriptedDialoge& ScriptedDialoge::dateien(QStringList Pfade) {
-    antworten.push_back(Dateien{std::move(Pfade)});
+ScriptedDialoge& ScriptedDialoge::dateien(QStringList Pfade, int Filterindex) {
+    antworten.push_back(Dateien{std::move(Pfade), Filterindex});
     return *this;
 }
 ScriptedDialoge& ScriptedDialoge::ordner(QString Pfad) {
@@ -91,6 +91,9 @@ QStringList ScriptedDialoge::DateiÖffnen(const DateiAuswahl& Auswahl) {
              Auswahl,
              {}};
     const auto antwort = nächste<Dateien>(a);
+    if (antwort && Auswahl.GewählterFilter)
+        *Auswahl.GewählterFilter =
+            antwort->filterindex ? antwort->filterindex : Auswahl.Filterindex;
     return antwort ? antwort->pfade : QStringList{};
 }
 

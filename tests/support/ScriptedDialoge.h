@@ -34,7 +34,8 @@ public:
     ScriptedDialoge& ja() { return antworte(Dialoge::Antwort::Ja); }
     ScriptedDialoge& nein() { return antworte(Dialoge::Antwort::Nein); }
     ScriptedDialoge& eingabe(std::optional<QString> Text);
-    ScriptedDialoge& dateien(QStringList Pfade);
+    // Filterindex: the filter entry the user chooses (0 keeps the one shown first).
+    ScriptedDialoge& dateien(QStringList Pfade, int Filterindex = 0);
     ScriptedDialoge& ordner(QString Pfad);
     ScriptedDialoge& farbe(std::optional<quint32> Farbe);
 
@@ -60,6 +61,7 @@ public:
 private:
     struct Dateien {
         QStringList pfade;
+        int filterindex = 0;
     };
     struct Ordnerpfad {
         QString pfad;

@@ -1,0 +1,158 @@
+// Importing the 100,000-card Jet file: reading it into the import list and inserting the rows
+// into a new card file, each beside its floor (mdbtools' own export of the same table, and a
+// bare prepared INSERT loop in one transaction on raw SQLite).
+// mdbtools.h wraps its includes in extern "C"; glib must come in as C++ first.
+#include <glib.h>
+#include <mdbtools.h>
+
+#include "cardfile/clsDatenbank.h"
+#include "common/Pfade.h"
+#include "import/Einfuegen.h"
+#include "import/Leser.h"
+
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <sqlite3.h>
+#include <sys/resource.h>
+
+namespace {
+
+const QString quelle = QStringLiteral(PAUKWERK_IMPORT_FIXTURES "/Gross-aktuell-100000.PW");
+
+QTemporaryDir& ordner() {
+    static QTemporaryDir o;
+    return o;
+}
+
+// A new, empty card file.
+QString neueKartei() {
+    static int nr = 0;
+    const QString datei = ordner().path() + QString("/ziel%1.PW").arg(++nr);
+    QFile::copy(Pfade::Vorlage(), datei);
+    QFile::setPermissions(datei, QFile::ReadOwner | QFile::WriteOwner);
+    return datei;
+}
+
+Leser::Leseergebnis lesen() {
+    Leser::Lesevorgang vorgang;
+    vorgang.Standardlektion = "Standardlektion";
+    vorgang.Fortschritt = [](double, bool) {};
+    return Leser::ÖffnenPerFilterIndex(Leser::Version2004, quelle, vorgang);
+}
+
+void Lesen_Importliste(benchmark::State& state) {
+    cDBPW().DBOpen(neueKartei(), true);
+    for (auto _ : state) {
+        const Leser::Leseergebnis e = lesen();
+        if (e.Zeilen.size() != 100000)
+            state.SkipWithError("nicht alle Karten gelesen");
+        benchmark::DoNotOptimize(e.Zeilen.data());
+    }
+    cDBPWFreigeben();
+}
+
+// The library's own loop, every column bound as text: what its export does before printing.
+void Lesen_mdbtools(benchmark::State& state) {
+    for (auto _ : state) {
+        MdbHandle* mdb = mdb_open(QFile::encodeName(quelle).constData(), MDB_NOFLAGS);
+        mdb_read_catalog(mdb, MDB_TABLE);
+        MdbTableDef* t = mdb_read_table_by_name(mdb, const_cast<char*>("Karteikarten"), MDB_TABLE);
+        mdb_read_columns(t);
+        mdb_rewind_table(t);
+        std::vector<std::vector<char>> puffer(t->num_cols, std::vector<char>(MDB_BIND_SIZE));
+        for (unsigned i = 0; i < t->num_cols; ++i)
+            mdb_bind_column(t, int(i) + 1, puffer[i].data(), nullptr);
+        qint64 zeilen = 0;
+        while (mdb_fetch_row(t))
+            ++zeilen;
+        benchmark::DoNotOptimize(zeilen);
+        mdb_free_tabledef(t);
+        mdb_close(mdb);
+    }
+}
+
+void Lesen_mdbexport(benchmark::State& state) {
+    if (QStandardPaths::findExecutable("mdb-export").isEmpty()) {
+        state.SkipWithError("mdb-export fehlt (Paket mdbtools)");
+        return;
+    }
+    const QByteArray befehl =
+        "mdb-export '" + QFile::encodeName(quelle) + "' Karteikarten > /dev/null";
+    // The machine is shared: the export's own CPU time is the fairer floor.
+    const auto kindZeit = [] {
+        rusage r{};
+        getrusage(RUSAGE_CHILDREN, &r);
+        return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 +
+               (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+    };
+    const double vorher = kindZeit();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(std::system(befehl.constData()));
+    state.counters["export_cpu_ms"] = (kindZeit() - vorher) / double(state.iterations());
+}
+
+void Einfügen_Importliste(benchmark::State& state) {
+    const std::vector<ImportZeile> zeilen = lesen().Zeilen;
+    for (auto _ : state) {
+        state.PauseTiming();
+        cDBPW().DBOpen(neueKartei(), true);
+        state.ResumeTiming();
+        if (!Einfügen::ZeilenEinfügen(cDBPW(), zeilen, Einfügen::GleicheFächer, {},
+                                      [](double, bool) {}))
+            state.SkipWithError("Einfügen fehlgeschlagen");
+        state.PauseTiming();
+        cDBPW().DBClose();
+        state.ResumeTiming();
+    }
+    cDBPWFreigeben();
+}
+
+void Einfügen_SQLite(benchmark::State& state) {
+    const std::vector<ImportZeile> zeilen = lesen().Zeilen;
+    for (auto _ : state) {
+        state.PauseTiming();
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(neueKartei().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        state.ResumeTiming();
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO Karteikarten (\"Fach»\", \"Fach«\", Mutterwort, "
+                           "Fremdwort, Eingabedatum, LetztesLerndatum, \"Richtig»\", "
+                           "\"Falsch»\", \"Richtig«\", \"Falsch«\", LektionenNr) VALUES "
+                           "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                           -1, &s, nullptr);
+        for (const ImportZeile& z : zeilen) {
+            const QByteArray m = z.Mutterwort.toUtf8(), f = z.Fremdwort.toUtf8();
+            sqlite3_bind_int(s, 1, z.FachVor);
+            sqlite3_bind_int(s, 2, z.FachZurück);
+            sqlite3_bind_text(s, 3, m.constData(), int(m.size()), SQLITE_STATIC);
+            sqlite3_bind_text(s, 4, f.constData(), int(f.size()), SQLITE_STATIC);
+            sqlite3_bind_double(s, 5, z.Eingabedatum);
+            sqlite3_bind_double(s, 6, z.LetztesLerndatum);
+            sqlite3_bind_int(s, 7, z.RichtigVor);
+            sqlite3_bind_int(s, 8, z.FalschVor);
+            sqlite3_bind_int(s, 9, z.RichtigZurück);
+            sqlite3_bind_int(s, 10, z.FalschZurück);
+            sqlite3_bind_int(s, 11, 100);
+            sqlite3_step(s);
+            sqlite3_reset(s);
+        }
+        sqlite3_finalize(s);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        state.PauseTiming();
+        sqlite3_close(db);
+        state.ResumeTiming();
+    }
+}
+
+} // namespace
+
+BENCHMARK(Lesen_Importliste)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(Lesen_mdbtools)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(Lesen_mdbexport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(Einfügen_Importliste)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(Einfügen_SQLite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

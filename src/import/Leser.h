@@ -1,0 +1,64 @@
+#pragma once
+
+#include "import/Importliste.h"
+#include "import/Zeilenquelle.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+// The readers of older card files and backups: each turns the cards of a source into rows of
+// the import list. Box names come from the card file open in cDBPW.
+namespace Leser {
+
+// The file types of the import's open dialog, counted from 1 as the dialog counts them.
+enum Dateityp {
+    FachDateien = 1, // box files up to version 2002.2.1
+    Version2002 = 2, // one table per box
+    Version2003 = 3, // table VokabelTabelle
+    Version2004 = 4, // version 2004 and current, table Karteikarten
+    Backup2003 = 5,  // table BackupTabelle
+    Backup2004 = 6,  // table Karteikarten
+};
+// The filter of the open dialog, in the order of Dateityp.
+QString Dateifilter();
+
+struct Lesevorgang {
+    // The button "Rechts / Links" is down: the two sides change places.
+    bool Tauschen = false;
+    // The name of lesson 100 of the open card file, for sources without lessons.
+    QString Standardlektion;
+    // Progress 0..100 after each row; Neuzeichnen every 200th row.
+    std::function<void(double Prozent, bool Neuzeichnen)> Fortschritt;
+};
+
+struct Leseergebnis {
+    std::vector<ImportZeile> Zeilen;
+    qint32 QuellKartenAnzahl = 0;
+    // Status panel 1; empty when the reader did not get so far.
+    QString Status;
+    // "1:1 in die gleichen Fächer importieren" makes sense (no card with box 88).
+    bool EinsZuEins = true;
+    // Empty when the reading went well; else the German description. Rows read before the
+    // fault stay in Zeilen.
+    QString Fehler;
+    // The source stays open for the merges of lessons and learning times; nothing for box
+    // files.
+    std::unique_ptr<Zeilenquelle> Quelle;
+};
+
+// Reads Datei with the reader of that file type.
+Leseergebnis ÖffnenPerFilterIndex(int Typ, const QString& Datei, const Lesevorgang& Vorgang);
+
+// The readers one by one. Titel is the file name as the dialog shows it.
+void FachDateienEinlesen(const QString& Datei, const Lesevorgang& Vorgang, Leseergebnis& Ergebnis);
+void Version2002Einlesen(Zeilenquelle& Quelle, const Lesevorgang& Vorgang, Leseergebnis& Ergebnis);
+// Version 2003 (Tabelle VokabelTabelle or BackupTabelle) or 2004 (Karteikarten).
+void DatenbankEinlesen(Zeilenquelle& Quelle, int Version, const QString& Tabelle,
+                       const Lesevorgang& Vorgang, Leseergebnis& Ergebnis);
+
+// The text without the chapter prefixes "Lektion 1-10\" to "Lektion 101-110\" (exact case).
+QString KapitelPräfixEntfernen(const QString& Text);
+
+} // namespace Leser

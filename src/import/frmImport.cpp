@@ -1,0 +1,549 @@
+#include "import/frmImport.h"
+
+#include "cardfile/clsDatenbank.h"
+#include "common/Dialoge.h"
+#include "common/Pfade.h"
+#include "common/Sanduhr.h"
+#include "common/basAllgemein.h"
+#include "compare/clsVergleichen.h"
+#include "entry/Lektionen.h"
+#include "entry/frmBearbeiten.h"
+#include "entry/frmLektion.h"
+#include "files/Backup.h"
+#include "import/Abgleich.h"
+#include "import/Einfuegen.h"
+#include "import/Importliste.h"
+#include "mainwindow/frmPaukwerk.h"
+#include "peripheral/Hilfe.h"
+#include "peripheral/frmAbout.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+#include <QWindow>
+
+using namespace Dialoge;
+
+namespace {
+
+constexpr int TwipsProPixel = 15;
+QPointer<frmImport> offen;
+
+int pixel(int Twips) {
+    return Twips / TwipsProPixel;
+}
+
+// A name beside the file that no file has yet: Basis, else Basis + " (2)", " (3)" ...
+QString freierName(const QString& Basis) {
+    QString name = Basis;
+    for (int i = 2; QFileInfo::exists(name); ++i)
+        name = Basis + QString(" (%1)").arg(i);
+    return name;
+}
+
+QString anzahlText(qint64 Anzahl) {
+    return QLocale(QLocale::German).toString(Anzahl);
+}
+
+} // namespace
+
+frmImport::frmImport(frmPaukwerk* Hauptfenster) : haupt(Hauptfenster) {
+    setObjectName("frmImport");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowTitle("Karteikarten importieren");
+    setSizeGripEnabled(true);
+    m_liste = new Importliste(this);
+    SteuerelementeAufbauen();
+    resize(pixel(11355), pixel(6060));
+
+    fBearbeiten = new frmBearbeiten(haupt ? haupt->cVergleich() : *new clsVergleichen(this));
+    connect(fBearbeiten, &frmBearbeiten::Karteikarte, this,
+            [this](qint32, const QString& Mutter, const QString& Fremd, const QString& Lektion) {
+                if (bearbeiteteZeile < 0 || bearbeiteteZeile >= m_liste->rowCount())
+                    return;
+                ImportZeile& z = m_liste->Zeile(bearbeiteteZeile);
+                z.Lektion = Lektion;
+                z.Mutterwort = Mutter;
+                z.Fremdwort = Fremd;
+                m_liste->ZeileGeändert(bearbeiteteZeile);
+                Knopf("Tauschen")->setEnabled(false);
+            });
+    connect(fBearbeiten, &frmBearbeiten::LektionButtonClick, this,
+            [this](bool& Abbruch) { Abbruch = !LektionenWechselnVorbereiten(); });
+    connect(fBearbeiten, &frmBearbeiten::FormUnload, this, [this] {
+        setEnabled(true);
+        activateWindow();
+        m_lvwImport->setFocus();
+    });
+    fLektion = new frmLektion(this);
+    connect(fLektion, &frmLektion::ButtonClickOK, this, [this](QCheckBox*, QListWidget* Liste) {
+        if (!Liste->currentItem())
+            return;
+        m_liste->LektionFürAlle(Liste->currentItem()->text());
+        Knopf("Tauschen")->setEnabled(false);
+    });
+
+    // Loading disables the main window; closing enables it again.
+    if (haupt) {
+        haupt->setEnabled(false);
+        connect(haupt, &QObject::destroyed, this, &QObject::deleteLater);
+    }
+    offen = this;
+}
+
+frmImport::~frmImport() {
+    delete fBearbeiten;
+}
+
+frmImport* frmImport::Offen() {
+    return offen;
+}
+
+frmImport* frmImport::Anzeigen(frmPaukwerk* Hauptfenster) {
+    frmImport* fenster = offen ? offen.data() : new frmImport(Hauptfenster);
+    fenster->show();
+    if (Hauptfenster && Hauptfenster->windowHandle() && fenster->windowHandle())
+        fenster->windowHandle()->setTransientParent(Hauptfenster->windowHandle());
+    fenster->raise();
+    fenster->activateWindow();
+    return fenster;
+}
+
+QAction* frmImport::Knopf(const QString& Schlüssel) const {
+    return m_tbrImportieren->findChild<QAction*>(Schlüssel);
+}
+
+void frmImport::SteuerelementeAufbauen() {
+    m_tbrImportieren = new QToolBar(this);
+    m_tbrImportieren->setObjectName("tbrImportieren");
+    m_tbrImportieren->setIconSize(QSize(32, 32));
+    m_tbrImportieren->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    const struct {
+        const char* text;
+        const char* schlüssel;
+        const char* tipp;
+        QStyle::StandardPixmap bild;
+    } knöpfe[] = {
+        {"Datei öffnen...", "Öffnen", "", QStyle::SP_DialogOpenButton},
+        {"Importieren...", "Importieren", "Karteikarten in die Datenbank importieren",
+         QStyle::SP_DialogSaveButton},
+        {"Rechts / Links", "Tauschen", "Fremd-/Muttersprache (Frage/Antwort) tauschen",
+         QStyle::SP_BrowserReload},
+        {"Lektion...", "Lektion", "Alle Karteikarten in eine Lektion importieren...",
+         QStyle::SP_FileDialogListView},
+        {"Bearbeiten", "Bearbeiten", "", QStyle::SP_FileDialogContentsView},
+        {"Löschen", "Löschen", "", QStyle::SP_TrashIcon},
+        {"Hilfe", "Hilfe", "Hilfe zum Karteikarten importieren", QStyle::SP_DialogHelpButton},
+        {"Info", "Info", "", QStyle::SP_MessageBoxInformation},
+    };
+    for (const auto& k : knöpfe) {
+        QAction* a =
+            m_tbrImportieren->addAction(style()->standardIcon(k.bild), QString::fromUtf8(k.text));
+        a->setObjectName(QString::fromUtf8(k.schlüssel));
+        a->setToolTip(*k.tipp ? QString::fromUtf8(k.tipp) : a->text());
+    }
+    Knopf("Tauschen")->setCheckable(true);
+
+    m_mnuImportieren = new QMenu(this);
+    m_mnuImportieren->setObjectName("mnuImportieren");
+    for (const auto& [ziel, text] :
+         {std::pair{0, "Ins Eingabefach importieren"}, std::pair{6, "Ins Lexikon importieren"},
+          std::pair{11, "1:1 in die gleichen Fächer importieren"}}) {
+        QAction* a = m_mnuImportieren->addAction(QString::fromUtf8(text));
+        a->setObjectName(QString("mnuImportFach(%1)").arg(ziel));
+        connect(a, &QAction::triggered, this, [this, ziel] { ImportZielGewählt(ziel); });
+    }
+    m_mnuImportieren->setDefaultAction(m_mnuImportieren->actions().first());
+
+    m_lvwImport = new QTreeView(this);
+    m_lvwImport->setObjectName("lvwImport");
+    m_lvwImport->setModel(m_liste);
+    m_lvwImport->setRootIsDecorated(false);
+    m_lvwImport->setUniformRowHeights(true);
+    m_lvwImport->setAllColumnsShowFocus(true);
+    m_lvwImport->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_lvwImport->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_lvwImport->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_lvwImport->header()->setMinimumSectionSize(0);
+    m_lvwImport->header()->setStretchLastSection(false);
+    m_lvwImport->header()->setSortIndicatorShown(false);
+    m_lvwImport->setSortingEnabled(true);
+    m_lvwImport->header()->setSortIndicator(-1, Qt::AscendingOrder);
+
+    m_sbrStatus = new QStatusBar(this);
+    m_sbrStatus->setObjectName("sbrStatus");
+    m_sbrStatus->setSizeGripEnabled(false);
+    m_panel1 = new QLabel(m_sbrStatus);
+    m_panel1->setObjectName("Panel(1)");
+    m_panel2 = new QLabel(m_sbrStatus);
+    m_panel2->setObjectName("Panel(2)");
+    m_sbrStatus->addWidget(m_panel1, 1);
+    m_sbrStatus->addWidget(m_panel2, 1);
+    m_psbStatus = new QProgressBar(this);
+    m_psbStatus->setObjectName("psbStatus");
+    m_psbStatus->setRange(0, 100);
+    m_psbStatus->setTextVisible(false);
+    m_psbStatus->hide();
+
+    PanelAufbauen();
+
+    auto* fenster = new QVBoxLayout(this);
+    fenster->setContentsMargins(0, 0, 0, 0);
+    fenster->setSpacing(0);
+    fenster->addWidget(m_tbrImportieren);
+    fenster->addWidget(m_Picture1);
+    fenster->addWidget(m_lvwImport, 1);
+    fenster->addWidget(m_sbrStatus);
+    fenster->addWidget(m_psbStatus);
+
+    connect(Knopf("Öffnen"), &QAction::triggered, this, [this] { DateiAuswählen(); });
+    connect(Knopf("Importieren"), &QAction::triggered, this, [this] {
+        QWidget* knopf = m_tbrImportieren->widgetForAction(Knopf("Importieren"));
+        m_mnuImportieren->popup(knopf->mapToGlobal(QPoint(0, knopf->height())));
+    });
+    connect(Knopf("Tauschen"), &QAction::triggered, this, [this] { Tauschen(); });
+    connect(Knopf("Lektion"), &QAction::triggered, this, [this] { LektionFürAlleWählen(); });
+    connect(Knopf("Bearbeiten"), &QAction::triggered, this, [this] { ZeileBearbeiten(); });
+    connect(Knopf("Löschen"), &QAction::triggered, this, [this] { ZeileEntfernen(); });
+    connect(Knopf("Hilfe"), &QAction::triggered, this, [] { HilfeAnzeigen("Importieren.htm"); });
+    connect(Knopf("Info"), &QAction::triggered, this, [this] { frmAbout::Anzeigen(this); });
+    connect(m_lvwImport, &QTreeView::doubleClicked, this, [this] { ZeileBearbeiten(); });
+    connect(m_lvwImport->header(), &QHeaderView::sortIndicatorChanged, this,
+            [this](int Spalte) { Sortiert(Spalte); });
+    KnöpfeFreigeben(false);
+}
+
+// The service panel for foreign files; Ctrl+Shift+Alt+F12 shows it.
+void frmImport::PanelAufbauen() {
+    m_Picture1 = new QFrame(this);
+    m_Picture1->setObjectName("Picture1");
+    m_Picture1->setFrameShape(QFrame::StyledPanel);
+    auto* zeile = new QHBoxLayout(m_Picture1);
+    const std::pair<const char*, const char*> knöpfe[] = {
+        {"cmdÖffnen", "Öffnen..."},
+        {"cmdSpeichern", "Speichern"},
+        {"cmdÖffnenUndSpeichern", "Öffnen... und sofort Speichern"}};
+    for (const auto& [name, text] : knöpfe) {
+        auto* k = new QPushButton(QString::fromUtf8(text), m_Picture1);
+        k->setObjectName(QString::fromUtf8(name));
+        k->setAutoDefault(false);
+        zeile->addWidget(k);
+    }
+    m_Picture1->findChild<QPushButton*>("cmdSpeichern")->setEnabled(false);
+    m_Picture1->findChild<QPushButton*>("cmdÖffnenUndSpeichern")->setDefault(true);
+    auto* datei = new QLabel("Dateiname", m_Picture1);
+    datei->setObjectName("lblDatei");
+    zeile->addWidget(datei, 1);
+    m_Picture1->hide();
+}
+
+void frmImport::KnöpfeFreigeben(bool Ein) {
+    for (const char* k : {"Tauschen", "Lektion", "Importieren", "Löschen", "Bearbeiten"})
+        Knopf(QString::fromUtf8(k))->setEnabled(Ein);
+}
+
+void frmImport::Arbeiten(bool Ein) {
+    beschäftigt = Ein;
+    m_psbStatus->setValue(0);
+    m_psbStatus->setVisible(Ein);
+    m_sbrStatus->setVisible(!Ein);
+}
+
+void frmImport::Fortschritt(double Prozent, bool Neuzeichnen) {
+    m_psbStatus->setValue(int(Prozent));
+    // Paint, but take no input until the work is done.
+    if (Neuzeichnen)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+int frmImport::AusgewählteZeile() const {
+    const QModelIndex i = m_lvwImport->currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+void frmImport::DateiAuswählen() {
+    m_panel1->clear();
+    m_panel2->clear();
+    QString ordner = Pfade::Kartenordner();
+    if (ordner.isEmpty())
+        ordner = QDir::homePath();
+    int filter = cdlFilterIndex;
+    const QStringList gewählt = dienst().DateiÖffnen(
+        {"Datei öffnen", ordner, {}, Leser::Dateifilter(), false, Leser::Version2004, &filter});
+    if (gewählt.isEmpty())
+        return;
+    cdlDateiname = gewählt.first();
+    cdlFilterIndex = filter;
+    ÖffnenPerFilterIndex();
+}
+
+bool frmImport::ÖffnenPerFilterIndex() {
+    Leser::Leseergebnis ergebnis;
+    {
+        Sanduhr sanduhr;
+        Arbeiten(true);
+        QuellKartenAnzahl = 0;
+        KnöpfeFreigeben(false);
+        m_mnuImportieren->actions().at(2)->setEnabled(true);
+        m_liste->Leeren();
+        cDBImport.reset();
+        Leser::Lesevorgang vorgang;
+        vorgang.Tauschen = Knopf("Tauschen")->isChecked();
+        vorgang.Standardlektion = Lektion(100);
+        vorgang.Fortschritt = [this](double Prozent, bool Neuzeichnen) {
+            Fortschritt(Prozent, Neuzeichnen);
+        };
+        ergebnis = Leser::ÖffnenPerFilterIndex(cdlFilterIndex, cdlDateiname, vorgang);
+        m_liste->ZeilenSetzen(std::move(ergebnis.Zeilen));
+        QuellKartenAnzahl = ergebnis.QuellKartenAnzahl;
+        cDBImport = std::move(ergebnis.Quelle);
+        if (!ergebnis.Status.isEmpty())
+            m_panel1->setText(ergebnis.Status);
+        m_mnuImportieren->actions().at(2)->setEnabled(ergebnis.EinsZuEins);
+        KnöpfeFreigeben(m_liste->rowCount() > 0);
+        if (m_liste->rowCount() > 0)
+            m_lvwImport->setCurrentIndex(m_liste->index(0, Importliste::Mutterwort));
+        Arbeiten(false);
+    }
+    if (!ergebnis.Fehler.isEmpty())
+        dienst().Meldung(ergebnis.Fehler +
+                             "\rMöglicherweise wurde nur ein falscher Dateityp ausgewählt.",
+                         Knöpfe::OK, Symbol::Stopp);
+    return ergebnis.Fehler.isEmpty();
+}
+
+void frmImport::Tauschen() {
+    if (!cdlDateiname.isEmpty())
+        ÖffnenPerFilterIndex();
+}
+
+void frmImport::ZeileEntfernen() {
+    const int zeile = AusgewählteZeile();
+    if (zeile < 0)
+        return;
+    const QString text = "Die Karteikarte '" + m_liste->Text(zeile, Importliste::Mutterwort) + "/" +
+                         m_liste->Text(zeile, Importliste::Fremdwort) +
+                         "' nicht importieren?\rDie Importdatei wird hierbei nicht verändert";
+    if (dienst().Meldung(text, Knöpfe::OKAbbrechen, Symbol::Ausruf) != Antwort::OK)
+        return;
+    m_liste->ZeileEntfernen(zeile);
+    Knopf("Tauschen")->setEnabled(false);
+}
+
+void frmImport::ZeileBearbeiten() {
+    bearbeiteteZeile = AusgewählteZeile();
+    if (bearbeiteteZeile < 0)
+        return;
+    setEnabled(false);
+    fBearbeiten->ShowDialog(this, 0, m_liste->Text(bearbeiteteZeile, Importliste::Mutterwort),
+                            m_liste->Text(bearbeiteteZeile, Importliste::Fremdwort),
+                            m_liste->Text(bearbeiteteZeile, Importliste::Lektion));
+}
+
+void frmImport::LektionFürAlleWählen() {
+    if (LektionenWechselnVorbereiten())
+        fLektion->ShowAlleWechsenln(this);
+}
+
+bool frmImport::LektionenWechselnVorbereiten() {
+    const QString bericht = Abgleich::LektionenAbgleichen(cDBImport.get(), cDBPW(), false);
+    if (!bericht.isEmpty() &&
+        dienst().Meldung("Um das Wechseln der Lektionen zu ermöglichen, müssen die fehlenden "
+                         "Lektionen vorher in '" +
+                             cDBPW().Datei(false, true) + "' hinzugefügt werden.\r" + bericht,
+                         Knöpfe::OKAbbrechen, Symbol::Ausruf) != Antwort::OK)
+        return false;
+    Abgleich::LektionenAbgleichen(cDBImport.get(), cDBPW(), true);
+    return true;
+}
+
+void frmImport::ImportZielGewählt(int Ziel) {
+    const QString lernzeiten = Abgleich::LernzeitenAbgleichen(cDBImport.get(), cDBPW(), false);
+    const QString lektionen = Abgleich::LektionenAbgleichen(cDBImport.get(), cDBPW(), false);
+    const QString frage = lernzeiten + lektionen + "\r" + QString::number(m_liste->rowCount()) +
+                          " Karteikarten jetzt in " + FachName(Ziel) + " von " + KarteiName() +
+                          " importieren?";
+    if (dienst().Meldung(frage, Knöpfe::JaNein, Symbol::Ausruf, "Paukwerk", 180) != Antwort::Ja)
+        return;
+    AusListViewImportieren(Ziel == 11 ? Einfügen::GleicheFächer : Ziel);
+}
+
+bool frmImport::AusListViewImportieren(int FachIndex) {
+    // Offered only when the card file holds cards; the import goes on whatever the answer.
+    BackupVorDemImportAnbieten();
+    Sanduhr sanduhr;
+    KnöpfeFreigeben(false);
+    Arbeiten(true);
+    repaint();
+    const bool eingefügt = Einfügen::ZeilenEinfügen(
+        cDBPW(), m_liste->Zeilen(), FachIndex,
+        [this] {
+            Abgleich::LernzeitenAbgleichen(cDBImport.get(), cDBPW(), true);
+            Abgleich::LektionenAbgleichen(cDBImport.get(), cDBPW(), true);
+        },
+        [this](double Prozent, bool Neuzeichnen) { Fortschritt(Prozent, Neuzeichnen); });
+    m_panel2->setText(eingefügt ? anzahlText(m_liste->rowCount()) +
+                                      " Karteikarten wurden erfolgreich in '" +
+                                      cDBPW().Datei(false, true) + "' importiert."
+                                : QString("Importiervorgang fehlgeschlagen!"));
+    Arbeiten(false);
+    return eingefügt;
+}
+
+void frmImport::Sortiert(int Spalte) {
+    // The key columns carry no arrow.
+    m_lvwImport->header()->setSortIndicatorShown(Spalte >= Importliste::Lektion);
+    m_lvwImport->scrollTo(m_lvwImport->currentIndex());
+}
+
+void frmImport::Spaltenbreiten() {
+    const int breiten[] = {0, 670, 1450, 1180, 1180, -1, -1, 0, 0, 0, 0, 0, 0};
+    const int seite = std::abs(width() * TwipsProPixel - 5000) / 2;
+    QHeaderView* kopf = m_lvwImport->header();
+    for (int i = 0; i < Importliste::Spaltenzahl; ++i)
+        kopf->resizeSection(i, pixel(breiten[i] < 0 ? seite : breiten[i]));
+    m_lvwImport->scrollTo(m_lvwImport->currentIndex());
+}
+
+void frmImport::resizeEvent(QResizeEvent* Ereignis) {
+    QDialog::resizeEvent(Ereignis);
+    Spaltenbreiten();
+}
+
+void frmImport::keyPressEvent(QKeyEvent* Ereignis) {
+    const auto zusatz = Ereignis->modifiers() & ~Qt::KeypadModifier;
+    if (Ereignis->key() == Qt::Key_F12 &&
+        zusatz == (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier)) {
+        m_Picture1->setVisible(!m_Picture1->isVisibleTo(this));
+        return;
+    }
+    if (zusatz == Qt::NoModifier) {
+        switch (Ereignis->key()) {
+        case Qt::Key_F4:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            ZeileBearbeiten();
+            return;
+        case Qt::Key_Delete:
+            ZeileEntfernen();
+            return;
+        default:
+            break;
+        }
+    }
+    QDialog::keyPressEvent(Ereignis);
+}
+
+void frmImport::reject() {
+    close();
+}
+
+void frmImport::closeEvent(QCloseEvent* Ereignis) {
+    if (beschäftigt) {
+        Ereignis->ignore();
+        return;
+    }
+    cDBImport.reset();
+    offen = nullptr;
+    if (haupt) {
+        haupt->setEnabled(true);
+        haupt->activateWindow();
+        haupt->FachknopfFarbenUndFachLabelsAktualisieren(true);
+    }
+    QDialog::closeEvent(Ereignis);
+}
+
+bool frmImport::Konvertierbar(const QString& Dateiname) {
+    if (!Zeilenquelle::IstJetDatei(Dateiname))
+        return cDBPW().DBState() > 0 && !cDBPW().AufVer2004BTesten() && cDBPW().AufVer2004Testen();
+    QString fehler;
+    const auto quelle = Zeilenquelle::Öffnen(Dateiname, &fehler);
+    const QStringList spalten = quelle ? quelle->Spalten("Karteikarten") : QStringList{};
+    return spalten.contains("Fach»", Qt::CaseInsensitive) &&
+           spalten.contains("Fach«", Qt::CaseInsensitive);
+}
+
+bool frmImport::Convert2004nach2004B(const QString& Dateiname) {
+    const QString frage =
+        "Bei der ausgewählen Datei (" + QFileInfo(Dateiname).fileName() +
+        ") handelt es sich um eine ältere Version.\rDie Datei kann jetzt in die aktuelle Version "
+        "konvertiert werden.\rDie Originaldatei bleibt dabei unverändert, es wird lediglich die "
+        "Dateiendung '.2004A' angehängt.\r\rJetzt konvertieren?";
+    if (dienst().Meldung(frage, Knöpfe::JaNein, Symbol::Ausruf) != Antwort::Ja) {
+        cDBPW().DBClose();
+        return false;
+    }
+    QPointer<frmImport> fenster = Anzeigen(frmPaukwerk::Hauptfenster());
+    // The window only shows the progress.
+    fenster->m_lvwImport->setEnabled(false);
+    fenster->m_tbrImportieren->setEnabled(false);
+    const bool konvertiert = fenster->Konvertieren(Dateiname);
+    if (fenster)
+        fenster->close();
+    return konvertiert;
+}
+
+// The new file is built beside the old one under a name of its own and takes the old name only
+// when it holds every card, so the user never stays without a complete card file.
+bool frmImport::Konvertieren(const QString& Dateiname) {
+    cDBPW().DBClose();
+    const QString neu = freierName(Dateiname + ".neu");
+    const QString unverändert = "\rDie Datei '" + QFileInfo(Dateiname).fileName() +
+                                "' wurde nicht konvertiert und ist unverändert.";
+    const auto abbrechen = [&](const QString& Grund) {
+        cDBPW().DBClose();
+        cDBImport.reset();
+        QFile::remove(neu);
+        dienst().Meldung(Grund + unverändert, Knöpfe::OK, Symbol::Stopp);
+        return false;
+    };
+    if (!QFileInfo::exists(Pfade::Vorlage()))
+        return abbrechen("Die leere Kartei\r" + Pfade::Vorlage() + "\rfehlt.");
+    if (!DateiKopieren(Pfade::Vorlage(), neu, false))
+        return abbrechen("Die neue Kartei kann nicht angelegt werden.");
+    QFile::setPermissions(neu, QFile::permissions(neu) | QFile::ReadOwner | QFile::WriteOwner);
+    if (!cDBPW().DBOpen(neu, true))
+        return abbrechen("Die neue Kartei kann nicht geöffnet werden.");
+    cdlDateiname = Dateiname;
+    cdlFilterIndex = Leser::Version2004;
+    if (!ÖffnenPerFilterIndex())
+        return abbrechen("Die Karteikarten konnten nicht vollständig gelesen werden.");
+    if (!AusListViewImportieren(Einfügen::GleicheFächer))
+        return abbrechen("Die Karteikarten konnten nicht in die neue Kartei geschrieben werden.");
+    cDBPW().DBClose();
+    cDBImport.reset();
+
+    const QString alt = freierName(Dateiname + ".2004A");
+    if (!QFile::rename(Dateiname, alt))
+        return abbrechen("Die Datei kann nicht umbenannt werden.");
+    if (!QFile::rename(neu, Dateiname)) {
+        QFile::rename(alt, Dateiname);
+        return abbrechen("Die neue Kartei kann nicht an die Stelle der alten treten.");
+    }
+    if (alt != Dateiname + ".2004A")
+        dienst().Meldung("Da es schon eine Datei '" + QFileInfo(Dateiname + ".2004A").fileName() +
+                             "' gibt, wurde die Originaldatei als '" + QFileInfo(alt).fileName() +
+                             "' aufbewahrt.",
+                         Knöpfe::OK, Symbol::Information);
+    return cDBPW().DBOpen(Dateiname, true);
+}

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "entry/frmBearbeiten.h"
+#include "import/Leser.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <memory>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QStatusBar;
+class QToolBar;
+class QTreeView;
+class Importliste;
+class Zeilenquelle;
+class frmLektion;
+class frmPaukwerk;
+
+// The import window "Karteikarten importieren": reads the cards of an older card file or backup
+// into its list, lets the user swap the sides, remove, edit and re-lesson rows, and inserts
+// them into the open card file. It also carries out the conversion of old card files when they
+// are opened.
+//
+// A window of its own above the main window (not a child of it), since it disables the main
+// window while it is open. Closing it deletes it.
+class frmImport : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmImport(frmPaukwerk* Hauptfenster);
+    ~frmImport() override;
+
+    // The window that is open; nullptr when there is none.
+    static frmImport* Offen();
+    // "&Importieren..." of the main window: shows the window modeless (or brings it up).
+    static frmImport* Anzeigen(frmPaukwerk* Hauptfenster);
+
+    // Controls by their design names.
+    QToolBar* tbrImportieren() const { return m_tbrImportieren; }
+    QAction* Knopf(const QString& Schlüssel) const;
+    QTreeView* lvwImport() const { return m_lvwImport; }
+    Importliste& Liste() const { return *m_liste; }
+    QStatusBar* sbrStatus() const { return m_sbrStatus; }
+    QLabel* Panel(int Index) const { return Index == 1 ? m_panel1 : m_panel2; }
+    QProgressBar* psbStatus() const { return m_psbStatus; }
+    QMenu* mnuImportieren() const { return m_mnuImportieren; }
+    QFrame* Picture1() const { return m_Picture1; }
+
+    // The file dialog's state: the chosen file and its file type (1..6).
+    QString cdlDateiname;
+    int cdlFilterIndex = Leser::Version2004;
+    qint32 QuellKartenAnzahl = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent* Ereignis) override;
+    void resizeEvent(QResizeEvent* Ereignis) override;
+    void closeEvent(QCloseEvent* Ereignis) override;
+    void reject() override;
+
+    // moc cannot read identifiers with umlauts; all it needs is above.
+#ifndef Q_MOC_RUN
+public:
+    // Reads cdlDateiname with the reader of cdlFilterIndex into the list; false (and the
+    // fault shown) when the source could not be read completely.
+    bool ÖffnenPerFilterIndex();
+    // Inserts every row into the open card file: FachIndex 0 input box, 6 lexicon, -1 each
+    // row's own boxes. True when all rows were stored.
+    bool AusListViewImportieren(int FachIndex);
+    // Whether a card file must be converted before it can be opened: a card file of version
+    // 2004, or one of the current layout stored as an Access/Jet file. cDBPW has it open
+    // unless it is a Jet file.
+    static bool Konvertierbar(const QString& Dateiname);
+    // Asks, and replaces the file by a converted card file of the current version, the old
+    // one kept beside it as Dateiname + ".2004A". Leaves the converted file open on cDBPW, or
+    // no file when the user declined or the conversion failed (the old file then unchanged).
+    static bool Convert2004nach2004B(const QString& Dateiname);
+
+private:
+    void SteuerelementeAufbauen();
+    void PanelAufbauen();
+    void DateiAuswählen();
+    void Tauschen();
+    void ZeileEntfernen();
+    void ZeileBearbeiten();
+    void LektionFürAlleWählen();
+    bool LektionenWechselnVorbereiten();
+    void ImportZielGewählt(int Ziel);
+    void Sortiert(int Spalte);
+    void Spaltenbreiten();
+    void KnöpfeFreigeben(bool Ein);
+    // Progress bar instead of the status bar while working.
+    void Arbeiten(bool Ein);
+    void Fortschritt(double Prozent, bool Neuzeichnen);
+    int AusgewählteZeile() const;
+    bool Konvertieren(const QString& Dateiname);
+
+    frmPaukwerk* haupt;
+    Importliste* m_liste;
+    std::unique_ptr<Zeilenquelle> cDBImport;
+    // A window of its own (see frmBearbeiten); it may go before this window does.
+    QPointer<frmBearbeiten> fBearbeiten;
+    frmLektion* fLektion = nullptr;
+    int bearbeiteteZeile = -1;
+    bool beschäftigt = false;
+
+    QToolBar* m_tbrImportieren = nullptr;
+    QTreeView* m_lvwImport = nullptr;
+    QStatusBar* m_sbrStatus = nullptr;
+    QLabel* m_panel1 = nullptr;
+    QLabel* m_panel2 = nullptr;
+    QProgressBar* m_psbStatus = nullptr;
+    QMenu* m_mnuImportieren = nullptr;
+    QFrame* m_Picture1 = nullptr;
+#endif
+};

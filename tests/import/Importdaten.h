@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <vector>
+
+// The eight cards that every import fixture holds (shared/fixtures/import/README.md), and
+// SQLite files of the older layouts made from them, so that every reader runs on both engines.
+struct Fixturkarte {
+    QString mutterwort, fremdwort, lektion;
+    int fachVor, fachZurück, richtigVor, falschVor, richtigZurück, falschZurück;
+    QDateTime eingabe, gelernt;
+};
+const std::vector<Fixturkarte>& fixturkarten();
+
+// Path of a file in the fixture folder.
+QString fixtur(const QString& Name);
+
+enum class Layout { Aktuell, V2004, V2004OhneLektionen, V2003, Backup2003, V2002 };
+// An SQLite file at Pfad in that layout holding the eight cards; Zusatz is run on it afterwards.
+void sqliteQuelleAnlegen(const QString& Pfad, Layout Art, const char* Zusatz = "");

@@ -1,0 +1,317 @@
+// The import window on the real main window: reading, swapping, removing, editing,
+// re-lessoning and importing rows, and the conversion of old card files on opening.
+#include "import/frmImport.h"
+#include "Importdaten.h"
+#include "cardfile/clsDatenbank.h"
+#include "entry/Lektionen.h"
+#include "entry/frmBearbeiten.h"
+#include "files/DateiListe.h"
+#include "import/Importliste.h"
+#include "mainwindow/frmPaukwerk.h"
+#include "support/GuiTestBase.h"
+
+#include <QAction>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeView>
+
+using Dialoge::Knöpfe;
+using Dialoge::Symbol;
+
+namespace {
+
+class ImportFenster : public GuiTestBase {
+protected:
+    void SetUp() override {
+        GuiTestBase::SetUp();
+        kartei = neueKartei("Englisch.PW");
+        DateiListe::Schreiben({kartei, "", "", "", "", "", "", ""});
+        haupt = new frmPaukwerk;
+        ASSERT_EQ(cDBPW().DBState(), 1);
+    }
+    frmImport* öffnen() {
+        auslösen(haupt, "mnuImportieren");
+        frmImport* f = frmImport::Offen();
+        EXPECT_TRUE(f);
+        return f;
+    }
+    // Reads a file through the toolbar's open dialog with that file type.
+    void lesen(frmImport* F, const QString& Datei, int Typ) {
+        dialoge.dateien({Datei}, Typ);
+        F->Knopf("Öffnen")->trigger();
+    }
+    QStringList knöpfe(frmImport* F) {
+        QStringList frei;
+        for (const char* k : {"Öffnen", "Importieren", "Tauschen", "Lektion", "Bearbeiten",
+                              "Löschen", "Hilfe", "Info"})
+            if (F->Knopf(QString::fromUtf8(k))->isEnabled())
+                frei << QString::fromUtf8(k);
+        return frei;
+    }
+    QString zelle(frmImport* F, int Zeile, int Spalte) { return F->Liste().Text(Zeile, Spalte); }
+    int karten(const QString& Bedingung = {}) {
+        return cDBPW().SelectCount("Karteikarten", Bedingung);
+    }
+
+    QString kartei;
+    frmPaukwerk* haupt = nullptr;
+};
+
+TEST_F(ImportFenster, LesenTauschenUndEinsZuEinsImportieren) {
+    frmImport* f = öffnen();
+    EXPECT_FALSE(haupt->isEnabled());
+    EXPECT_EQ(f->windowTitle(), "Karteikarten importieren");
+    EXPECT_EQ(knöpfe(f), (QStringList{"Öffnen", "Hilfe", "Info"}));
+
+    lesen(f, fixtur("Franzoesisch-aktuell.PW"), 4);
+    const auto& auswahl = dialoge.aufrufe().back().auswahl;
+    EXPECT_EQ(auswahl.Filterindex, 4);
+    EXPECT_TRUE(auswahl.Filter.startsWith("PW-Fach-Dateien bis Version 2002.2.1 (*.PW)|*-Fach-?"));
+    EXPECT_EQ(f->Liste().rowCount(), 8);
+    EXPECT_EQ(f->Panel(1)->text(), "In Franzoesisch-aktuell.PW sind 8 Karteikarten");
+    EXPECT_EQ(knöpfe(f).size(), 8);
+    EXPECT_EQ(zelle(f, 0, Importliste::Schlüssel), "00001");
+    EXPECT_EQ(zelle(f, 0, Importliste::Lektion), "Kapitel 1");
+    EXPECT_EQ(zelle(f, 0, Importliste::FachVor), "Lernfach 2");
+    EXPECT_EQ(zelle(f, 0, Importliste::Mutterwort), "Haus; Gebäude (Bauwerk)");
+    EXPECT_EQ(zelle(f, 0, Importliste::Eingabedatum), "24.5.2003 0:43:00");
+    EXPECT_EQ(f->lvwImport()->header()->sectionSize(Importliste::Nr), 670 / 15);
+    EXPECT_EQ(f->lvwImport()->header()->sectionSize(Importliste::Eingabedatum), 0);
+
+    // Swapping reads the file again with the sides exchanged.
+    f->Knopf("Tauschen")->trigger();
+    EXPECT_TRUE(f->Knopf("Tauschen")->isChecked());
+    EXPECT_EQ(zelle(f, 0, Importliste::Mutterwort), "house; building");
+    EXPECT_EQ(zelle(f, 0, Importliste::Fremdwort), "Haus; Gebäude (Bauwerk)");
+
+    dialoge.ja();
+    f->mnuImportieren()->findChild<QAction*>("mnuImportFach(11)")->trigger();
+    const auto& frage = dialoge.aufrufe().back();
+    EXPECT_EQ(frage.text, "Die Lernzeitentabelle wird mit 3 Lerntagen aktualisiert!\r"
+                          "Folgende Lektionen werden jetzt hinzugefügt: Kapitel 1, "
+                          "Grundwortschatz, Verben und Adjektive!\r\r8 Karteikarten jetzt in "
+                          "1:1 in die gleichen Fächer importieren von Englisch importieren?");
+    EXPECT_EQ(frage.knöpfe, Knöpfe::JaNein);
+    EXPECT_EQ(frage.hilfekontext, 180);
+    EXPECT_EQ(karten(), 8);
+    EXPECT_EQ(karten("Mutterwort = 'house; building' AND \"Fach»\" = 2 AND \"Fach«\" = 1 AND "
+                     "\"Richtig»\" = 3"),
+              1);
+    EXPECT_EQ(f->Panel(2)->text(),
+              "8 Karteikarten wurden erfolgreich in 'Englisch.PW' importiert.");
+    // The same list cannot be imported twice.
+    EXPECT_EQ(knöpfe(f), (QStringList{"Öffnen", "Hilfe", "Info"}));
+    EXPECT_FALSE(f->psbStatus()->isVisible());
+
+    f->close();
+    EXPECT_TRUE(haupt->isEnabled());
+    EXPECT_FALSE(frmImport::Offen());
+}
+
+TEST_F(ImportFenster, ZeilenEntfernenBearbeitenUndLektionWechseln) {
+    frmImport* f = öffnen();
+    lesen(f, fixtur("Franzoesisch-2003.PW"), 3);
+    ASSERT_EQ(f->Liste().rowCount(), 8);
+    EXPECT_EQ(zelle(f, 0, Importliste::FachZurück), " - ");
+
+    // Delete asks; Abbrechen keeps the row.
+    f->lvwImport()->setFocus();
+    dialoge.antworte(Dialoge::Antwort::Abbrechen);
+    taste(f, Qt::Key_Delete);
+    EXPECT_EQ(dialoge.aufrufe().back().text,
+              "Die Karteikarte 'Haus; Gebäude (Bauwerk)/house; building' nicht importieren?\r"
+              "Die Importdatei wird hierbei nicht verändert");
+    EXPECT_EQ(f->Liste().rowCount(), 8);
+    EXPECT_TRUE(f->Knopf("Tauschen")->isEnabled());
+    dialoge.ok();
+    taste(f, Qt::Key_Delete);
+    EXPECT_EQ(f->Liste().rowCount(), 7);
+    EXPECT_FALSE(f->Knopf("Tauschen")->isEnabled());
+
+    // F4 edits the selected row in the card edit dialog.
+    taste(f, Qt::Key_F4);
+    auto* bearbeiten = qobject_cast<frmBearbeiten*>(QApplication::activeWindow());
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if ((bearbeiten = qobject_cast<frmBearbeiten*>(w)) && w->isVisible())
+                return true;
+        return false;
+    }));
+    EXPECT_FALSE(f->isEnabled());
+    EXPECT_EQ(bearbeiten->rtbBearbeiten(0)->toPlainText(), "laufen (schnell)");
+    bearbeiten->rtbBearbeiten(0)->setPlainText("rennen");
+    bearbeiten->cmdOK()->click();
+    EXPECT_TRUE(f->isEnabled());
+    EXPECT_EQ(zelle(f, 0, Importliste::Mutterwort), "rennen");
+
+    // One lesson for all rows: the lesson dialog lists the open file's lessons.
+    LektionErstellen("Verben");
+    QTimer::singleShot(0, [] {
+        auto* liste = QApplication::activeModalWidget()->findChild<QListWidget*>("lvwLektion");
+        liste->setCurrentItem(liste->findItems("Verben", Qt::MatchExactly).value(0));
+        QApplication::activeModalWidget()->findChild<QPushButton*>("cmdOK")->click();
+    });
+    f->Knopf("Lektion")->trigger();
+    for (int i = 0; i < f->Liste().rowCount(); ++i)
+        EXPECT_EQ(zelle(f, i, Importliste::Lektion), "Verben");
+
+    // A card file with cards is offered a backup first; declining it changes nothing.
+    cDBPW().Execute("INSERT INTO Karteikarten (Mutterwort, Fremdwort) VALUES ('Tür', 'door')");
+    dialoge.vergessen();
+    dialoge.ja().nein();
+    f->mnuImportieren()->findChild<QAction*>("mnuImportFach(6)")->trigger();
+    ASSERT_EQ(dialoge.aufrufe().size(), 2u);
+    EXPECT_EQ(dialoge.aufrufe()[0].text,
+              "\r7 Karteikarten jetzt in Lexikon von Englisch importieren?");
+    EXPECT_EQ(dialoge.aufrufe()[1].titel, "Vor dem Importieren noch schnell ein Backup?");
+    EXPECT_EQ(karten("\"Fach»\" = 6 AND \"Fach«\" = 6 AND LektionenNr = " +
+                     QString::number(LektionNr("Verben"))),
+              7);
+    EXPECT_EQ(karten("Mutterwort = 'rennen'"), 1);
+}
+
+TEST_F(ImportFenster, FalscherDateitypUndAbbrechen) {
+    frmImport* f = öffnen();
+    f->Panel(1)->setText("alt");
+    dialoge.dateien({});
+    f->Knopf("Öffnen")->trigger();
+    EXPECT_EQ(f->Panel(1)->text(), "");
+    EXPECT_EQ(dialoge.aufrufe().size(), 1u);
+
+    dialoge.dateien({fixtur("Franzoesisch-2003.PW")}, 4).ok();
+    f->Knopf("Öffnen")->trigger();
+    EXPECT_EQ(dialoge.aufrufe().back().text,
+              "Die Tabelle 'Karteikarten' ist in der Datei nicht vorhanden.\r"
+              "Möglicherweise wurde nur ein falscher Dateityp ausgewählt.");
+    EXPECT_EQ(dialoge.aufrufe().back().symbol, Symbol::Stopp);
+    EXPECT_EQ(f->Liste().rowCount(), 0);
+    EXPECT_EQ(knöpfe(f), (QStringList{"Öffnen", "Hilfe", "Info"}));
+    EXPECT_TRUE(f->sbrStatus()->isVisibleTo(f));
+    EXPECT_EQ(karten(), 0);
+}
+
+TEST_F(ImportFenster, Fach88SperrtEinsZuEinsUndPanelPerTaste) {
+    frmImport* f = öffnen();
+    const QString datei = pfad("Fach88.PW");
+    sqliteQuelleAnlegen(datei, Layout::V2004, "UPDATE Karteikarten SET \"Fach»\" = 88");
+    lesen(f, datei, 4);
+    EXPECT_FALSE(f->mnuImportieren()->findChild<QAction*>("mnuImportFach(11)")->isEnabled());
+    EXPECT_TRUE(f->mnuImportieren()->findChild<QAction*>("mnuImportFach(0)")->isEnabled());
+
+    EXPECT_FALSE(f->Picture1()->isVisibleTo(f));
+    taste(f, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_TRUE(f->Picture1()->isVisibleTo(f));
+    EXPECT_FALSE(f->Picture1()->findChild<QPushButton*>("cmdSpeichern")->isEnabled());
+    taste(f, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_FALSE(f->Picture1()->isVisibleTo(f));
+}
+
+class Umwandeln : public ImportFenster {
+protected:
+    static QByteArray inhalt(const QString& Pfad) {
+        QFile f(Pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Opens Datei through the main window's open dialog and answers the conversion question;
+    // Meldungen messages follow.
+    void öffnenMit(const QString& Datei, bool Ja, int Meldungen = 0) {
+        dialoge.dateien({Datei});
+        dialoge.antworte(Ja ? Dialoge::Antwort::Ja : Dialoge::Antwort::Nein);
+        for (int i = 0; i < Meldungen; ++i)
+            dialoge.ok();
+        auslösen(haupt, "mnuÖffnen");
+    }
+    QString frage(const QString& Name) {
+        return "Bei der ausgewählen Datei (" + Name +
+               ") handelt es sich um eine ältere Version.\rDie Datei kann jetzt in die aktuelle "
+               "Version konvertiert werden.\rDie Originaldatei bleibt dabei unverändert, es wird "
+               "lediglich die Dateiendung '.2004A' angehängt.\r\rJetzt konvertieren?";
+    }
+};
+
+TEST_F(Umwandeln, JetUndSqliteDateienWerdenKonvertiert) {
+    const struct {
+        const char* name;
+        bool jet;
+    } fälle[] = {{"Franzoesisch-2004.PW", true},
+                 {"Franzoesisch-aktuell.PW", true},
+                 {"Sqlite-2004.PW", false}};
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        const QString datei = pfad(fall.name);
+        if (fall.jet) {
+            ASSERT_TRUE(QFile::copy(fixtur(fall.name), datei));
+            QFile::setPermissions(datei, QFile::ReadOwner | QFile::WriteOwner);
+        } else {
+            sqliteQuelleAnlegen(datei, Layout::V2004);
+        }
+        const QByteArray alt = inhalt(datei);
+        öffnenMit(datei, true);
+        EXPECT_EQ(dialoge.aufrufe().back().text, frage(fall.name));
+        EXPECT_EQ(inhalt(datei + ".2004A"), alt);
+        EXPECT_FALSE(QFile::exists(datei + ".neu"));
+        EXPECT_EQ(haupt->Modus(), ModusStopp);
+        EXPECT_TRUE(haupt->isEnabled());
+        EXPECT_FALSE(frmImport::Offen());
+        ASSERT_EQ(cDBPW().Datei(true, true), datei);
+        EXPECT_TRUE(cDBPW().AufVer2004BTesten());
+        EXPECT_EQ(karten(), 8);
+        EXPECT_EQ(karten("Fremdwort = '100% sicher_nicht' AND \"Fach»\" = 5 AND \"Fach«\" = 6 AND "
+                         "\"Falsch«\" = 3 AND Mutterwort = '''; DROP TABLE Karteikarten; --'"),
+                  1);
+        EXPECT_EQ(karten("LektionenNr = " + QString::number(LektionNr("Kapitel 1"))), 3);
+        EXPECT_GE(cDBPW().SelectCount("Lernzeiten"), 1);
+        EXPECT_EQ(DateiListe::Lesen().first(), datei);
+    }
+}
+
+TEST_F(Umwandeln, VorhandeneSicherungBleibtUnberührt) {
+    const QString datei = pfad("Alt.PW");
+    sqliteQuelleAnlegen(datei, Layout::V2004);
+    const QByteArray ältere = "eine frühere Sicherung";
+    this->datei("Alt.PW.2004A", ältere);
+    dialoge.dateien({datei}).ja().ok();
+    auslösen(haupt, "mnuÖffnen");
+    EXPECT_EQ(dialoge.aufrufe().back().text,
+              "Da es schon eine Datei 'Alt.PW.2004A' gibt, wurde die Originaldatei als "
+              "'Alt.PW.2004A (2)' aufbewahrt.");
+    EXPECT_EQ(inhalt(datei + ".2004A"), ältere);
+    EXPECT_TRUE(QFile::exists(datei + ".2004A (2)"));
+    EXPECT_EQ(karten(), 8);
+}
+
+TEST_F(Umwandeln, AbgelehntOderFehlgeschlagenBleibtDieDateiUnverändert) {
+    const QString abgelehnt = pfad("Abgelehnt.PW");
+    sqliteQuelleAnlegen(abgelehnt, Layout::V2004);
+    const QString kaputt = pfad("Kaputt.PW");
+    sqliteQuelleAnlegen(kaputt, Layout::V2004,
+                        "UPDATE Karteikarten SET Eingabedatum = 'nie' WHERE Nr = 5");
+    for (const QString& datei : {abgelehnt, kaputt}) {
+        SCOPED_TRACE(datei.toStdString());
+        const QByteArray alt = inhalt(datei);
+        const bool ja = datei == kaputt;
+        dialoge.vergessen();
+        // Declined: "not current". Failed: the reading fault, "not converted", "not current".
+        öffnenMit(datei, ja, ja ? 3 : 1);
+        const QStringList texte = dialoge.texte();
+        EXPECT_TRUE(texte.last().startsWith("Möglicherweise muss diese Datei"));
+        EXPECT_EQ(texte.join('\n').contains("wurde nicht konvertiert und ist unverändert"), ja);
+        EXPECT_EQ(inhalt(datei), alt);
+        EXPECT_FALSE(QFile::exists(datei + ".2004A"));
+        EXPECT_FALSE(QFile::exists(datei + ".neu"));
+        EXPECT_EQ(cDBPW().DBState(), 0);
+        EXPECT_TRUE(haupt->isEnabled());
+    }
+}
+
+} // namespace
