@@ -142,6 +142,7 @@ void frmPaukwerk::BefehleVerbinden() {
                 [this, i] { ZuletztGeöffnetÖffnen(i); });
     EingabeVerbinden();
     BackupUndSendenVerbinden();
+    TastaturVerbinden();
 }
 
 QAction* frmPaukwerk::Menübefehl(const QString& Name) const {
