@@ -115,8 +115,28 @@ Dateiergebnis DateiDurchsuchen(int Datei, const QString& Pfad, const Auftrag& Au
     clsVergleichen vergleich;
     vergleich.setVergleichsModus(Auftrag.Modus);
     vergleich.setGrossKleinschreibung(Auftrag.GrossKleinschreibung);
+    // A side can only match when the search text occurs in it at all, trimmed and upper-cased
+    // as the comparison does it: a quick test that spares splitting the many sides that cannot.
+    QString such = Auftrag.Suchtext;
+    while (such.startsWith(u' '))
+        such.remove(0, 1);
+    while (such.endsWith(u' '))
+        such.chop(1);
+    if (!Auftrag.GrossKleinschreibung)
+        such = such.toUpper();
+    QString gross;
     const auto passt = [&](const QString& Seite) {
         ++ergebnis.Seiten;
+        if (Auftrag.GrossKleinschreibung) {
+            if (!Seite.contains(such))
+                return false;
+        } else {
+            gross.resize(0);
+            gross.append(Seite);
+            gross = std::move(gross).toUpper();
+            if (!gross.contains(such))
+                return false;
+        }
         return vergleich.Los(Seite, Auftrag.Suchtext) && vergleich.Richtig();
     };
 

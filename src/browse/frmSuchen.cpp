@@ -329,6 +329,8 @@ qint64 frmSuchen::DurchsuchteSeiten() const {
 
 void frmSuchen::Statustext(const QString& Text) {
     m_panel->setText(Text);
+    // A narrow window cuts the text; the tooltip keeps it whole.
+    m_panel->setToolTip(Text);
 }
 
 void frmSuchen::Suchen() {
@@ -456,7 +458,13 @@ void frmSuchen::resizeEvent(QResizeEvent* Ereignis) {
     QDialog::resizeEvent(Ereignis);
     const int breiteTwips = width() * TwipsProPixel;
     m_picLogo->setVisible(breiteTwips > LogoAbBreiteTwips);
-    const int seite = pixel(std::max(0, breiteTwips - RestbreiteTwips) / 2);
+    // The two card sides share what the fixed columns leave of the list, so that a narrow
+    // window still shows some of each side.
+    int fest = 0;
+    for (int breite : Spaltenbreiten)
+        fest += pixel(breite);
+    const int seite = std::max({pixel(std::max(0, breiteTwips - RestbreiteTwips) / 2),
+                                (m_lvwGefunden->viewport()->width() - fest) / 2, 80});
     m_lvwGefunden->header()->resizeSection(SucheErgebnisse::SpalteMuttersprache, seite);
     m_lvwGefunden->header()->resizeSection(SucheErgebnisse::SpalteFremdsprache, seite);
     SortierteZeileZeigen();
