@@ -8,6 +8,7 @@ PACKAGES=(
   libsqlite3-dev sqlite3 mdbtools-dev mdbtools libxkbcommon-dev xkb-data libx11-data
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick fonts-dejavu-core xdg-utils
+  dpkg-dev file desktop-file-utils shared-mime-info libfile-mimeinfo-perl
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

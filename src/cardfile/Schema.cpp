@@ -29,7 +29,10 @@ namespace Schema {
     "LEFT JOIN \"Fächer\" AS F ON F.Fachnummer = K.\"Fach" R "\";\n"
 
 const char* vorlageSql() {
-    return "CREATE TABLE Karteikarten ("
+    // The application id "PAUK" in the file header lets the desktop tell a card file from
+    // other SQLite databases by its content.
+    return "PRAGMA application_id = 1346458955;\n"
+           "CREATE TABLE Karteikarten ("
            "Nr INTEGER PRIMARY KEY AUTOINCREMENT, "
            "Mutterwort TEXT COLLATE PWTEXT, Fremdwort TEXT COLLATE PWTEXT, "
            "LektionenNr INTEGER NOT NULL DEFAULT 100, "

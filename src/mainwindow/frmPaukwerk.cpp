@@ -66,7 +66,7 @@ QString arrayName(const char* Name, int Index) {
 
 } // namespace
 
-frmPaukwerk::frmPaukwerk(QWidget* parent) : QMainWindow(parent) {
+frmPaukwerk::frmPaukwerk(const QStringList& Befehlszeile, QWidget* parent) : QMainWindow(parent) {
     hauptfenster = this;
     setObjectName("frmPaukwerk");
     // A dialog service installed before the window (the tests' scripted one) stays in charge.
@@ -78,12 +78,14 @@ frmPaukwerk::frmPaukwerk(QWidget* parent) : QMainWindow(parent) {
     HilfeEinrichten();
     qtTexteAufDeutsch();
     setWindowIcon(Bilder::Programm());
+    // Lets the desktop match the window to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName("paukwerk");
     SteuerelementeAufbauen();
     MenüsAufbauen();
     BefehleVerbinden();
     m_lernen = new Lernsteuerung(*this);
     qApp->installEventFilter(this);
-    Starten();
+    Starten(Befehlszeile);
 }
 
 frmPaukwerk::~frmPaukwerk() {

@@ -3,6 +3,7 @@
 #include "common/basAllgemein.h"
 #include "mainwindow/Modus.h"
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <array>
 #include <functional>
@@ -35,7 +36,8 @@ class Lernsteuerung;
 class frmPaukwerk : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmPaukwerk(QWidget* parent = nullptr);
+    explicit frmPaukwerk(const QStringList& Befehlszeile = QCoreApplication::arguments(),
+                         QWidget* parent = nullptr);
     ~frmPaukwerk() override;
 
     // The main window of the running program; nullptr while there is none.
@@ -155,7 +157,7 @@ private:
     void NebenpanelsZeigen(bool Sichtbar);
 
     // Start-up and shut-down (frmPaukwerkStart.cpp).
-    void Starten();
+    void Starten(const QStringList& Befehlszeile);
     void Entladen();
     void LernrichtungWechseln();
 

@@ -3,6 +3,7 @@
 #include "cardfile/clsDatenbank.h"
 #include "common/basAllgemeinGui.h"
 #include "learning/Lernsteuerung.h"
+#include "mainwindow/Befehlszeile.h"
 #include "mainwindow/Bilder.h"
 #include "mainwindow/StatusPanel.h"
 #include "peripheral/Hilfe.h"
@@ -18,7 +19,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
-void frmPaukwerk::Starten() {
+void frmPaukwerk::Starten(const QStringList& Befehlszeile) {
     LektionenVerbinden();
     FensterPlatzieren(this, objectName());
     const std::pair<const char*, const char*> bilder[] = {{"LernzeitHeute", "LernzeitHeute"},
@@ -32,7 +33,13 @@ void frmPaukwerk::Starten() {
     ModusSetzen(0, ModusGesperrt);
     // The recent files are listed even when the first of them cannot be opened.
     ZuletztGeöffnetAnzeigen();
-    ZuletztGeöffnetÖffnen(1);
+    // A card file named on the command line (a double-click in the file manager) takes the
+    // place of the most recent one; a second start opens a second window.
+    const QString datei = Startdatei(Befehlszeile);
+    if (datei.isEmpty())
+        ZuletztGeöffnetÖffnen(1);
+    else
+        DateiÖffnen(datei);
     Panel(1)->setText(
         "Herzlich Willkommen - Welcome - Bienvenida - Bienvenu - Benvenuto - Boa vinda...");
 }

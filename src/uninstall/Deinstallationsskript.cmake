@@ -4,6 +4,8 @@
 # files and settings in the user's home stay.
 set(skript "${CMAKE_INSTALL_PREFIX}/bin/paukwerk-uninstall")
 set(datenordner "${CMAKE_INSTALL_PREFIX}/share/paukwerk")
+set(mimeordner "${CMAKE_INSTALL_PREFIX}/share/mime")
+set(menueordner "${CMAKE_INSTALL_PREFIX}/share/applications")
 
 # The installed paths as they will be after a staged (DESTDIR) install.
 set(dateien)
@@ -62,6 +64,28 @@ while IFS= read -r ordner; do
 done <<'ORDNER'
 ${ordnerliste}
 ORDNER
+# The desktop forgets the menu entry and the file type. Caches that describe nothing else any
+# more go with them.
+IFS= read -r mime <<'PFAD'
+${mimeordner}
+PFAD
+if ls \"$mime\"/packages/*.xml >/dev/null 2>&1; then
+  command -v update-mime-database >/dev/null && update-mime-database \"$mime\" 2>/dev/null
+elif [ -f \"$mime/mime.cache\" ]; then
+  for datei in aliases generic-icons globs globs2 icons magic mime.cache subclasses treemagic \\
+               types version XMLnamespaces application/x-paukwerk.xml; do
+    rm -f -- \"$mime/$datei\"
+  done
+  rmdir -- \"$mime/application\" \"$mime/packages\" \"$mime\" 2>/dev/null
+fi
+IFS= read -r menue <<'PFAD'
+${menueordner}
+PFAD
+if [ -n \"$(find \"$menue\" -name '*.desktop' 2>/dev/null)\" ]; then
+  command -v update-desktop-database >/dev/null && update-desktop-database -q \"$menue\"
+else
+  rm -f -- \"$menue/mimeinfo.cache\"
+fi
 exit $fehler
 ")
 file(CHMOD "$ENV{DESTDIR}${skript}"

@@ -26,7 +26,30 @@ QString frmUnInstall::Starten(const QString& Programm) {
     return QString(prozess.errorString()).remove(aufruf);
 }
 
-int frmUnInstall::Ausführen(const QString& Programm) {
+QString frmUnInstall::Paket(const QString& Datei) {
+    QProcess abfrage;
+    abfrage.start("dpkg-query", {"--search", "--", Datei});
+    if (!abfrage.waitForFinished(10000) || abfrage.exitStatus() != QProcess::NormalExit ||
+        abfrage.exitCode() != 0)
+        return {};
+    // "paukwerk: /usr/bin/UnInstall"; a file that several packages share names them all.
+    const QString zeile = QString::fromUtf8(abfrage.readAllStandardOutput()).section('\n', 0, 0);
+    return zeile.section(':', 0, 0).section(',', 0, 0).trimmed();
+}
+
+int frmUnInstall::Ausführen(const QString& Programm, const QString& Paketname) {
+    if (!Paketname.isEmpty()) {
+        QMessageBox hinweis(QMessageBox::Information, windowTitle(),
+                            "Paukwerk wurde als Paket \"" + Paketname +
+                                "\" installiert und wird mit der Paketverwaltung entfernt, "
+                                "zum Beispiel in einem Terminal mit:\n\nsudo apt remove " +
+                                Paketname +
+                                "\n\nDie Karteien und Einstellungen im persönlichen Ordner "
+                                "bleiben erhalten.",
+                            QMessageBox::Ok, this);
+        hinweis.exec();
+        return 0;
+    }
     QMessageBox frage(QMessageBox::Question, windowTitle(),
                       "Soll Paukwerk mit allen seinen Programmdateien entfernt werden?\n\n"
                       "Die Karteien und die Einstellungen bleiben erhalten.",

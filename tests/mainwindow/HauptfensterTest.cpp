@@ -3,6 +3,7 @@
 #include "cardfile/clsDatenbank.h"
 #include "common/QtDialoge.h"
 #include "entry/frmLektion.h"
+#include "mainwindow/Befehlszeile.h"
 #include "mainwindow/StatusPanel.h"
 #include "mainwindow/frmPaukwerk.h"
 #include "peripheral/frmHilfe.h"
@@ -13,6 +14,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -178,6 +181,65 @@ TEST_F(Hauptfenster, StartÖffnetDieLetzteKartei) {
     EXPECT_EQ(aktion(f, "mnuDateien(1)")->text(), "Englisch.PW");
     EXPECT_TRUE(f->fraFach()->isEnabled());
     EXPECT_EQ(f->FachknopfFarbe(0), 0x00FF00u);
+}
+
+TEST(Befehlszeile, StartdateiIstDieErsteDateiAlsAbsoluterPfad) {
+    const QString hier = QDir::currentPath();
+    const struct {
+        QStringList befehlszeile;
+        QString datei;
+    } fälle[] = {
+        {{"Paukwerk"}, ""},
+        {{"Paukwerk", "/home/a/Englisch.PW", "/home/a/Latein.PW"}, "/home/a/Englisch.PW"},
+        {{"Paukwerk", "Karteien/../Englisch.PW"}, hier + "/Englisch.PW"},
+        {{"Paukwerk", "--sprache", "Englisch.PW"}, hier + "/Englisch.PW"},
+        {{"Paukwerk", "--", "-Englisch.PW"}, hier + "/-Englisch.PW"},
+        {{"Paukwerk", "file:///home/a/Franz%C3%B6sisch%201.PW"}, "/home/a/Französisch 1.PW"},
+        {{"Paukwerk", ""}, ""},
+    };
+    for (const auto& fall : fälle)
+        EXPECT_EQ(Startdatei(fall.befehlszeile), fall.datei)
+            << fall.befehlszeile.join(' ').toStdString();
+}
+
+// "Paukwerk DATEI" opens that file instead of the most recent one; a file that is missing or
+// no card file is reported, stays as it is, and leaves the window locked without an Open
+// dialog.
+TEST_F(Hauptfenster, StartMitDateiÖffnetDieseStattDerLetzten) {
+    const QString letzte = neueKartei("Englisch.PW");
+    const QString fremd = datei("Notizen.PW", "Keine Kartei");
+    const struct {
+        QString datei;
+        int modus;
+        QString titel;
+        QString meldung;
+    } fälle[] = {
+        {neueKartei("Französisch.PW"), ModusStopp,
+         "Paukwerk - Deutsch/Französisch - [Stopp] / Alle Lektionen", ""},
+        {TestUmgebung::pfad("fehlt.PW"), ModusGesperrt, "Paukwerk - / - [Gesperrt]",
+         "Die Kartei\r" + TestUmgebung::pfad("fehlt.PW") + "\rwurde nicht gefunden."},
+        {fremd, ModusGesperrt, "Paukwerk - / - [Gesperrt]",
+         "Die Datei ist keine Kartei oder sie ist beschädigt. (file is not a database)"},
+    };
+    for (const auto& fall : fälle) {
+        Einstellungen::ZuletztGeöffnetSchreiben(1, letzte);
+        if (!fall.meldung.isEmpty())
+            dialoge.ok();
+        auto f = std::make_unique<frmPaukwerk>(QStringList{"Paukwerk", fall.datei});
+
+        EXPECT_EQ(f->Modus(), fall.modus) << fall.datei.toStdString();
+        EXPECT_EQ(f->windowTitle(), fall.titel);
+        EXPECT_EQ(Einstellungen::ZuletztGeöffnet(1),
+                  fall.modus == ModusStopp ? fall.datei : letzte);
+        EXPECT_EQ(dialoge.texte(),
+                  fall.meldung.isEmpty() ? QStringList() : QStringList{fall.meldung});
+        f.reset();
+        cDBPWFreigeben();
+        dialoge.vergessen();
+    }
+    QFile notizen(fremd);
+    ASSERT_TRUE(notizen.open(QIODevice::ReadOnly));
+    EXPECT_EQ(notizen.readAll(), "Keine Kartei");
 }
 
 TEST_F(Hauptfenster, DurchzählenZähltNurDieAusgewähltenLektionen) {

@@ -10,12 +10,51 @@ file(REMOVE_RECURSE "${ZIEL}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${ZIEL}/prefix"
                 RESULT_VARIABLE ergebnis OUTPUT_QUIET)
 pruefe("Installation fehlgeschlagen" ergebnis EQUAL 0)
-set(skript "${ZIEL}/prefix/bin/paukwerk-uninstall")
+set(prefix "${ZIEL}/prefix")
 foreach(datei bin/Paukwerk bin/UnInstall bin/paukwerk-uninstall
               "share/paukwerk/Leere PW-Datenbank" share/paukwerk/PW-Richtig.bmp
-              share/paukwerk/help/Inhalt.htm)
-  pruefe("${datei} fehlt nach der Installation" EXISTS "${ZIEL}/prefix/${datei}")
+              share/paukwerk/help/Inhalt.htm share/applications/paukwerk.desktop
+              share/icons/hicolor/scalable/apps/paukwerk.svg
+              share/icons/hicolor/scalable/mimetypes/application-x-paukwerk.svg
+              share/mime/packages/paukwerk.xml)
+  pruefe("${datei} fehlt nach der Installation" EXISTS "${prefix}/${datei}")
 endforeach()
+
+# The desktop entry is valid without a hint, and a desktop that reads this prefix knows card
+# files by name and content, leaves other SQLite databases alone and opens card files with
+# Paukwerk.
+foreach(werkzeug desktop-file-validate xdg-mime sqlite3)
+  find_program(${werkzeug} ${werkzeug})
+  pruefe("${werkzeug} fehlt (scripts/install-deps.sh)" ${werkzeug})
+endforeach()
+execute_process(COMMAND ${desktop-file-validate} "${prefix}/share/applications/paukwerk.desktop"
+                RESULT_VARIABLE ergebnis OUTPUT_VARIABLE meldung ERROR_VARIABLE meldung)
+pruefe("desktop-file-validate: ${meldung}" ergebnis EQUAL 0 AND NOT meldung)
+
+set(ENV{HOME} "${ZIEL}/heim")
+set(ENV{XDG_DATA_HOME} "${ZIEL}/heim/.local/share")
+set(ENV{XDG_CONFIG_HOME} "${ZIEL}/heim/.config")
+set(ENV{XDG_DATA_DIRS} "${prefix}/share:/usr/share")
+foreach(variable XDG_CURRENT_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION GNOME_DESKTOP_SESSION_ID)
+  unset(ENV{${variable}})
+endforeach()
+file(COPY_FILE "${prefix}/share/paukwerk/Leere PW-Datenbank" "${ZIEL}/Latein.PW")
+execute_process(COMMAND ${sqlite3} "${ZIEL}/Andere.PW" "CREATE TABLE t (x)")
+file(COPY_FILE "${ZIEL}/Andere.PW" "${ZIEL}/andere.db")
+foreach(fall "share/paukwerk/Leere PW-Datenbank=application/x-paukwerk"
+             "../Latein.PW=application/x-paukwerk" "../Andere.PW=application/x-paukwerk"
+             "../andere.db=application/vnd.sqlite3")
+  string(REPLACE "=" ";" fall "${fall}")
+  list(GET fall 0 datei)
+  list(GET fall 1 erwartet)
+  execute_process(COMMAND ${xdg-mime} query filetype "${prefix}/${datei}"
+                  OUTPUT_VARIABLE typ OUTPUT_STRIP_TRAILING_WHITESPACE)
+  pruefe("${datei} gilt als ${typ}, nicht als ${erwartet}" typ STREQUAL erwartet)
+endforeach()
+execute_process(COMMAND ${xdg-mime} query default application/x-paukwerk
+                OUTPUT_VARIABLE programm OUTPUT_STRIP_TRAILING_WHITESPACE)
+pruefe("Karteien öffnet \"${programm}\" statt Paukwerk" programm STREQUAL "paukwerk.desktop")
+set(skript "${prefix}/bin/paukwerk-uninstall")
 file(READ "${skript}" inhalt)
 string(FIND "${inhalt}" "${ZIEL}/prefix/share/paukwerk/help/Umgang mit dem Programm.htm" stelle)
 pruefe("Das Skript nennt nicht alle installierten Dateien" stelle GREATER -1)

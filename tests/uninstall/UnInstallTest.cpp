@@ -1,5 +1,6 @@
 // UnInstall asks, then starts the uninstall script and keeps no state; a script that cannot
-// be started is reported with the system's reason.
+// be started is reported with the system's reason; a program installed by a package points to
+// the package manager instead.
 #include "frmUnInstall.h"
 
 #include <QAbstractButton>
@@ -117,4 +118,30 @@ TEST(UnInstall, NichtStartbaresSkriptZeigtDenSystemfehlerMitStoppzeichen) {
         EXPECT_EQ(fehler.symbol, QMessageBox::Critical);
         EXPECT_EQ(fehler.text, fall.programm + "\n\n" + fall.grund);
     }
+}
+
+TEST(UnInstall, PaketNenntDasPaketDerDateiNachDerPaketverwaltung) {
+    QTemporaryDir ordner;
+    const struct {
+        QString datei;
+        QString paket;
+    } fälle[] = {{"/usr/bin/dpkg-query", "dpkg"}, {ordner.filePath("fremd"), ""}};
+    for (const auto& fall : fälle)
+        EXPECT_EQ(frmUnInstall::Paket(fall.datei), fall.paket) << fall.datei.toStdString();
+}
+
+TEST(UnInstall, AlsPaketInstalliertNenntEsDenWegUeberDiePaketverwaltung) {
+    Meldung meldung;
+    beantworten(meldung, QMessageBox::Ok);
+    frmUnInstall fenster;
+    // Neither a question nor a script (that would fail with the stop icon): the package has
+    // none.
+    EXPECT_EQ(fenster.Ausführen("/nirgends/paukwerk-uninstall", "paukwerk"), 0);
+    EXPECT_EQ(meldung.symbol, QMessageBox::Information);
+    EXPECT_EQ(meldung.knöpfe, QStringList{"OK"});
+    EXPECT_EQ(meldung.text,
+              "Paukwerk wurde als Paket \"paukwerk\" installiert und wird mit der "
+              "Paketverwaltung entfernt, zum Beispiel in einem Terminal mit:\n\nsudo apt "
+              "remove paukwerk\n\nDie Karteien und Einstellungen im persönlichen Ordner "
+              "bleiben erhalten.");
 }

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The card file named on the command line ("Paukwerk DATEI", also what the desktop passes when
+// a card file is double-clicked), as an absolute path; empty when none is named. The first
+// entry is the program. Options (starting with "-") are skipped, every argument after "--" is
+// a file name, and a "file:" address stands for its local file. Further files are ignored.
+QString Startdatei(const QStringList& Befehlszeile);

@@ -1,0 +1,51 @@
+# cmake -DBUILD=<build tree> -DZIEL=<empty folder> -DVERSION=<version> -P Paket.cmake
+# Builds the Debian package of the build tree and checks its name, fields and files.
+function(pruefe text)
+  if(NOT (${ARGN}))
+    message(FATAL_ERROR "${text}")
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE "${ZIEL}")
+execute_process(COMMAND ${CMAKE_CPACK_COMMAND} -G DEB -B "${ZIEL}"
+                        --config "${BUILD}/CPackConfig.cmake"
+                RESULT_VARIABLE ergebnis OUTPUT_VARIABLE ausgabe ERROR_VARIABLE ausgabe)
+pruefe("cpack fehlgeschlagen: ${ausgabe}" ergebnis EQUAL 0)
+set(paket "${ZIEL}/paukwerk_${VERSION}_amd64.deb")
+pruefe("${paket} fehlt: ${ausgabe}" EXISTS "${paket}")
+
+foreach(feld "Package=paukwerk" "Version=${VERSION}" "Architecture=amd64" "Section=education")
+  string(REPLACE "=" ";" feld "${feld}")
+  list(GET feld 0 name)
+  list(GET feld 1 erwartet)
+  execute_process(COMMAND dpkg-deb --field "${paket}" ${name}
+                  OUTPUT_VARIABLE wert OUTPUT_STRIP_TRAILING_WHITESPACE)
+  pruefe("${name} ist \"${wert}\", nicht \"${erwartet}\"" wert STREQUAL erwartet)
+endforeach()
+# The libraries found by dpkg-shlibdeps, and Qt's platform plugins.
+execute_process(COMMAND dpkg-deb --field "${paket}" Depends OUTPUT_VARIABLE abhaengig)
+foreach(bibliothek libqt6widgets6 libsqlite3-0 libc6 qt6-qpa-plugins)
+  string(FIND "${abhaengig}" "${bibliothek}" stelle)
+  pruefe("Depends nennt ${bibliothek} nicht: ${abhaengig}" stelle GREATER -1)
+endforeach()
+
+# Every file lies where the package manager and the desktop expect it; the uninstall script of
+# a direct install and generated caches are not among them.
+execute_process(COMMAND dpkg-deb --contents "${paket}" OUTPUT_VARIABLE liste)
+string(REGEX MATCHALL "\\./usr/[^\n]*[^/\n]\n" dateien "${liste}")
+set(erwartet usr/bin/Paukwerk usr/bin/UnInstall "usr/share/paukwerk/Leere PW-Datenbank"
+             usr/share/paukwerk/PW-Richtig.bmp usr/share/paukwerk/help/Inhalt.htm
+             usr/share/applications/paukwerk.desktop
+             usr/share/icons/hicolor/scalable/apps/paukwerk.svg
+             usr/share/icons/hicolor/scalable/mimetypes/application-x-paukwerk.svg
+             usr/share/mime/packages/paukwerk.xml)
+foreach(datei IN LISTS erwartet)
+  string(FIND "${liste}" " ./${datei}\n" stelle)
+  pruefe("${datei} fehlt im Paket" stelle GREATER -1)
+endforeach()
+foreach(datei IN LISTS dateien)
+  string(STRIP "${datei}" datei)
+  pruefe("${datei} gehört nicht ins Paket"
+         datei MATCHES "^\\./usr/(bin/(Paukwerk|UnInstall|pwsql)$|share/(paukwerk|applications|icons/hicolor/scalable/(apps|mimetypes)|mime/packages)/)")
+endforeach()
+file(REMOVE_RECURSE "${ZIEL}")
