@@ -3,6 +3,8 @@
 #include "common/basAllgemeinGui.h"
 #include "entry/Karteneingabe.h"
 #include "entry/frmLektion.h"
+#include "inputaids/Tastaturfeld.h"
+#include "inputaids/clsTastatur.h"
 #include "mainwindow/frmPaukwerk.h"
 #include "settings/Einstellungen.h"
 
@@ -57,6 +59,12 @@ frmBearbeiten::frmBearbeiten(clsVergleichen& Vergleich) : vergleich(Vergleich) {
         box->setTabChangesFocus(true);
         box->setMinimumHeight(24);
         box->installEventFilter(this);
+        // Box 0 holds the mother tongue (layout 1), box 1 the foreign language (layout 0).
+        TastaturfeldEinrichten(box, [this, i] {
+            const clsTastatur& tastatur = Tastaturen(i ^ 1);
+            Tastaturlayouts::Aktivieren(tastatur.LayoutPair());
+            m_panel->setText("Tastaturlayout: " + tastatur.Sprache());
+        });
         m_rtbBearbeiten.at(i) = box;
         inhalt->addWidget(box, 1);
     }
@@ -181,7 +189,7 @@ void frmBearbeiten::done(int Ergebnis) {
     offen = false;
     if (warOffen)
         FensterplatzSpeichern(this, Fenstername);
-    // Gap: the keyboard layout of the program's start is activated here once layouts exist.
+    Tastaturlayouts::Aktivieren(Tastaturen(0).StartLayout());
     QDialog::done(Ergebnis);
     if (warOffen)
         emit FormUnload();

@@ -55,3 +55,10 @@ const Tastaturlayout* TastaturlayoutZu(const QString& Kennung) {
             return &eintrag;
     return nullptr;
 }
+
+bool BrauchtEingabemethode(const Tastaturlayout& Layout) {
+    for (const char* ostasien : {"cn", "jp", "kr", "tw"})
+        if (qstrcmp(Layout.Layout, ostasien) == 0)
+            return true;
+    return false;
+}

@@ -17,3 +17,6 @@ std::span<const Tastaturlayout> Tastaturtabelle();
 // The entry of an identifier, whatever its case ("0000040A" finds "0000040a"); nullptr when
 // the identifier is not in the table.
 const Tastaturlayout* TastaturlayoutZu(const QString& Kennung);
+// Whether the language is written through the desktop's input method (East Asia): its layout
+// only gives the Latin keyboard.
+bool BrauchtEingabemethode(const Tastaturlayout& Layout);

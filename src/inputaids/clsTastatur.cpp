@@ -89,6 +89,12 @@ XkbBelegung* Aktiv() {
     return it == reg().geladen.end() ? nullptr : it->second.get();
 }
 
+bool AktivBrauchtEingabemethode() {
+    const QString kennung = QString("%1").arg(reg().aktiv.toUInt(), 8, 16, QChar('0'));
+    const Tastaturlayout* eintrag = TastaturlayoutZu(kennung);
+    return !Aktiv() || !eintrag || BrauchtEingabemethode(*eintrag);
+}
+
 void setXkbWurzel(const QString& Ordner) {
     reg().xkbWurzel = Ordner;
     reg().geladen.clear();

@@ -61,6 +61,9 @@ void Aktivieren(const QString& Handle);
 QString AktivesHandle();
 // The active layout; nullptr for the start layout.
 XkbBelegung* Aktiv();
+// Whether the active layout leaves the field to the desktop's input method (start layout, East
+// Asian languages).
+bool AktivBrauchtEingabemethode();
 // The folder of the XKB data the layouts are compiled from; empty for the system's. Forgets
 // every loaded layout.
 void setXkbWurzel(const QString& Ordner);

@@ -20,6 +20,7 @@ class QTextEdit;
 class QTimer;
 class StatusPanel;
 class Textrahmen;
+class clsTastatur;
 class clsVergleichen;
 class frmLektion;
 class Lernsteuerung;
@@ -169,6 +170,13 @@ private:
     void EingabeVerbinden();
     void EingebenStarten();
     void LetzteEingabeZurückholen();
+
+    // Keyboard layouts (src/inputaids/frmPaukwerkTastatur.cpp).
+    // The layout of a text field's side: object 1 (mother tongue) or 0 (foreign language).
+    clsTastatur& TastaturDesFeldes(int Index) const;
+    void TastaturVerbinden();
+    void TastaturlayoutsEinlesen();
+    void TastaturlayoutsAnzeigen();
 
     // Card files (src/files).
     void ZuletztGeöffnetAnzeigen();

@@ -138,6 +138,7 @@ void frmPaukwerk::BefehleVerbinden() {
                 [this, i] { ZuletztGeöffnetÖffnen(i); });
     EingabeVerbinden();
     BackupUndSendenVerbinden();
+    TastaturVerbinden();
 }
 
 QAction* frmPaukwerk::Menübefehl(const QString& Name) const {

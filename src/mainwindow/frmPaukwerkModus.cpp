@@ -3,6 +3,7 @@
 #include "cardfile/clsDatenbank.h"
 #include "entry/Lektionen.h"
 #include "entry/frmLektion.h"
+#include "inputaids/clsTastatur.h"
 #include "learning/frmAntwort.h"
 #include "mainwindow/StatusPanel.h"
 #include "mainwindow/Textrahmen.h"
@@ -45,8 +46,7 @@ void frmPaukwerk::ModusSetzen(int Fach, int NeuerModus) {
 void frmPaukwerk::ModusBlockA() {
     if (isEnabled())
         m_cmdStopp->setFocus();
-    // Gap: the keyboard layout of the program start comes back here once the keyboard
-    // layouts are built.
+    Tastaturlayouts::Aktivieren(Tastaturen(0).StartLayout());
     for (const char* menü : {"mnuDatei", "mnuSenden", "mnuKarteikarten", "mnuExtras"})
         MenüFreigeben(menü, true);
     for (const char* befehl : {"mnuBackup", "mnuImportieren", "mnuPWZeichentabelle"})
@@ -172,8 +172,7 @@ void frmPaukwerk::ModusBlockD() {
         ->setText(m_fraTextbox[1]->title() + "/" + m_fraTextbox[0]->title());
     m_rtbTextbox[0]->clear();
     m_rtbTextbox[1]->clear();
-    // Gap: "Tastaturlayout: " + the language of each field's keyboard layout follows here
-    // once the keyboard layouts are built.
+    TastaturlayoutsAnzeigen();
     repaint();
 }
 

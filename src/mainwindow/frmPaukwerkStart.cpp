@@ -110,8 +110,8 @@ void frmPaukwerk::LernrichtungWechseln() {
 void frmPaukwerk::RegistryEinlesen() {
     KarteiEinstellungen& e = Einstellungen::Aktuell();
     e = KarteiEinstellungen::Lesen(KarteiName());
-    // Gap: the keyboard layouts and the character table are applied here once they are
-    // built.
+    TastaturlayoutsEinlesen();
+    // Gap: the character table is applied here once it is built.
     for (QTextEdit* feld : m_rtbTextbox) {
         QFont schrift = feld->font();
         schrift.setPointSize(e.Schriftgröße);
