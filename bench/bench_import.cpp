@@ -156,3 +156,4 @@ BENCHMARK(Lesen_mdbtools)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterati
 BENCHMARK(Lesen_mdbexport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(Einfügen_Importliste)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(Einfügen_SQLite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK_MAIN();

@@ -219,7 +219,7 @@ TEST_F(Hauptfenster, StartMitDateiÖffnetDieseStattDerLetzten) {
         {TestUmgebung::pfad("fehlt.PW"), ModusGesperrt, "Paukwerk - / - [Gesperrt]",
          "Die Kartei\r" + TestUmgebung::pfad("fehlt.PW") + "\rwurde nicht gefunden."},
         {fremd, ModusGesperrt, "Paukwerk - / - [Gesperrt]",
-         "Die Datei ist keine Kartei oder sie ist beschädigt. (file is not a database)"},
+         "Die Datei ist keine Kartei oder sie ist beschädigt."},
     };
     for (const auto& fall : fälle) {
         Einstellungen::ZuletztGeöffnetSchreiben(1, letzte);
