@@ -43,6 +43,16 @@ void beschädigt(const QString& Pfad, const QString& Grund) {
     cDBPW().DBClose();
 }
 
+void keineAktuelleDatei() {
+    dienst().Meldung("Möglicherweise muss diese Datei vor der Benutzung importiert werden.",
+                     Knöpfe::OK, Symbol::Stopp,
+                     QString("Keine aktuelle PW-Datei! (Version %1.%2)")
+                         .arg(Programm::Major)
+                         .arg(Programm::Minor),
+                     180);
+    cDBPW().DBClose();
+}
+
 } // namespace
 
 void frmPaukwerk::DateiÖffnen(const QString& Pfad) {
@@ -69,19 +79,13 @@ void frmPaukwerk::DateiÖffnen(const QString& Pfad) {
     // A card file stored as an Access/Jet file cannot be opened here; it can be converted.
     if (!Zeilenquelle::IstJetDatei(Pfad) && !cDBPW().DBOpen(Pfad, true))
         return;
-    if (frmImport::Konvertierbar(Pfad))
-        frmImport::Convert2004nach2004B(Pfad);
+    // A declined or failed conversion leaves an older file, not a damaged one.
+    if (frmImport::Konvertierbar(Pfad) && !frmImport::Convert2004nach2004B(Pfad))
+        return keineAktuelleDatei();
     if (!cDBPW().AufVer2004BTesten()) {
         if (!Schema::Intakt(cDBPW()))
             return beschädigt(Pfad, "Ihr Inhalt ist nicht mehr lesbar.");
-        dienst().Meldung("Möglicherweise muss diese Datei vor der Benutzung importiert werden.",
-                         Knöpfe::OK, Symbol::Stopp,
-                         QString("Keine aktuelle PW-Datei! (Version %1.%2)")
-                             .arg(Programm::Major)
-                             .arg(Programm::Minor),
-                         180);
-        cDBPW().DBClose();
-        return;
+        return keineAktuelleDatei();
     }
     if (const QString fehlt = Schema::Fehlend(cDBPW()); !fehlt.isEmpty())
         return beschädigt(Pfad, "Die " + fehlt + " fehlt oder ist unvollständig.");

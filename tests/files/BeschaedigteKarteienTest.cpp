@@ -56,7 +56,7 @@ const Fall fälle[] = {
     {"FremdesSchema",
      "DROP VIEW \"Auflisten»\"; DROP VIEW \"Auflisten«\"; DROP VIEW \"Lernkarten»\"; "
      "DROP VIEW \"Lernkarten«\"; DROP TABLE \"Fächer\"; DROP TABLE Lektionen; "
-     "CREATE TABLE Adressen (Name TEXT);",
+     "DROP TABLE Karteikarten; CREATE TABLE Adressen (Name TEXT);",
      nullptr, Fall::Nein, "Möglicherweise muss diese Datei vor der Benutzung importiert werden."},
     {"OhneKarteikarten", "DROP TABLE Karteikarten;", nullptr, Fall::Nein,
      "Die Tabelle Karteikarten fehlt oder ist unvollständig."},
