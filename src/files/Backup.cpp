@@ -47,19 +47,6 @@ bool seitenKopieren(Verbindung& Quelle, Verbindung& Kopie, QString* Fehler) {
     return true;
 }
 
-bool ordnerBeschreibbar(const QFileInfo& Ordner, QString* Fehler) {
-    if (!Ordner.isDir()) {
-        *Fehler = "Der Ordner\r" + Ordner.filePath() + "\rist nicht vorhanden.";
-        return false;
-    }
-    // A folder the user marked read-only counts as such even for a user who could write it.
-    if (!Ordner.isWritable() || !Ordner.permissions().testFlag(QFile::WriteOwner)) {
-        *Fehler = "Der Ordner\r" + Ordner.filePath() + "\rist schreibgeschützt.";
-        return false;
-    }
-    return true;
-}
-
 QString achtungTitel() {
     const QString achtung = "Achtung!";
     const QString abstand(14, ' ');
@@ -80,6 +67,20 @@ QString resetFrage(const QString& Name) {
 
 } // namespace
 
+bool OrdnerBeschreibbar(const QString& Pfad, QString* Fehler) {
+    const QFileInfo ordner(Pfad);
+    if (!ordner.isDir()) {
+        *Fehler = "Der Ordner\r" + ordner.filePath() + "\rist nicht vorhanden.";
+        return false;
+    }
+    // A folder the user marked read-only counts as such even for a user who could write it.
+    if (!ordner.isWritable() || !ordner.permissions().testFlag(QFile::WriteOwner)) {
+        *Fehler = "Der Ordner\r" + ordner.filePath() + "\rist schreibgeschützt.";
+        return false;
+    }
+    return true;
+}
+
 QString BackupPfad(const QString& Kartei) {
     return Kartei + ".bac";
 }
@@ -91,7 +92,7 @@ QString ResetKopiePfad(const QString& Kartei) {
 bool KarteiKopieren(const QString& Quelle, const QString& Ziel, QString* Fehler) {
     Sanduhr sanduhr;
     const QFileInfo ziel(Ziel);
-    if (!ordnerBeschreibbar(QFileInfo(ziel.absolutePath()), Fehler))
+    if (!OrdnerBeschreibbar(ziel.absolutePath(), Fehler))
         return false;
     QTemporaryFile neu(ziel.absolutePath() + "/." + ziel.fileName() + ".XXXXXX");
     if (!neu.open()) {

@@ -12,6 +12,10 @@ QString BackupPfad(const QString& Kartei);
 // The copy kept before a reset: the full path followed by " (Reset).bac".
 QString ResetKopiePfad(const QString& Kartei);
 
+// Whether new files can be written into the folder; a folder the user marked read-only counts
+// as such even for a user who could write it. False and a German Fehler when not.
+bool OrdnerBeschreibbar(const QString& Ordner, QString* Fehler);
+
 // Writes a complete copy of the card file Quelle to Ziel through the database engine, so the
 // copy is consistent even while the program has the file open. The copy is written under a
 // temporary name beside Ziel, checked, and only then renamed over Ziel: a failed or

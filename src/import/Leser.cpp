@@ -86,12 +86,6 @@ void seitenSetzen(ImportZeile& Z, QString Mutterwort, QString Fremdwort, bool Ta
     Z.Fremdwort = std::move(Fremdwort);
 }
 
-// An empty lesson name (a chapter prefix alone) would make a lesson nobody can see.
-QString lektionsname(const QString& Name, const QString& Standard) {
-    const QString ohne = KapitelPräfixEntfernen(Name);
-    return ohne.trimmed().isEmpty() ? Standard : ohne;
-}
-
 QString zeilenfehler(qint64 Zeile, const QString& Tabelle, const QString& Text) {
     return "Karteikarte " + QString::number(Zeile) + " in '" + Tabelle + "': " + Text;
 }
@@ -275,6 +269,12 @@ QString KapitelPräfixEntfernen(const QString& Text) {
     return ergebnis;
 }
 
+// An empty lesson name (a chapter prefix alone) would make a lesson nobody can see.
+QString Lektionsname(const QString& Name, const QString& Standard) {
+    const QString ohne = KapitelPräfixEntfernen(Name);
+    return ohne.trimmed().isEmpty() ? Standard : ohne;
+}
+
 Leseergebnis ÖffnenPerFilterIndex(int Typ, const QString& Datei, const Lesevorgang& Vorgang) {
     Leseergebnis ergebnis;
     if (Typ == FachDateien) {
@@ -390,7 +390,7 @@ void DatenbankEinlesen(Zeilenquelle& Quelle, int Version, const QString& Tabelle
         const bool gelesen = Quelle.Zeilen(
             "Lektionen", {"Nr", "Lektion"},
             [&](const Zeilenquelle::Zeile& W) {
-                lektionen.insert(W[0].toLongLong(), lektionsname(text(W[1]), {}));
+                lektionen.insert(W[0].toLongLong(), Lektionsname(text(W[1]), {}));
                 return true;
             },
             &fehler);

@@ -8,8 +8,9 @@
 #include <memory>
 #include <vector>
 
-// The readers of older card files and backups: each turns the cards of a source into rows of
-// the import list. Box names come from the card file open in cDBPW.
+// The readers of older card files and backups (those of foreign files are in FremdLeser.h):
+// each turns the cards of a source into rows of the import list. Box names come from the card
+// file open in cDBPW.
 namespace Leser {
 
 // The file types of the import's open dialog, counted from 1 as the dialog counts them.
@@ -60,5 +61,7 @@ void DatenbankEinlesen(Zeilenquelle& Quelle, int Version, const QString& Tabelle
 
 // The text without the chapter prefixes "Lektion 1-10\" to "Lektion 101-110\" (exact case).
 QString KapitelPräfixEntfernen(const QString& Text);
+// A source's lesson name without chapter prefixes; Standard when nothing else is left.
+QString Lektionsname(const QString& Name, const QString& Standard);
 
 } // namespace Leser

@@ -12,6 +12,7 @@
 #include "files/Backup.h"
 #include "import/Abgleich.h"
 #include "import/Einfuegen.h"
+#include "import/FremdLeser.h"
 #include "import/Importliste.h"
 #include "mainwindow/frmPaukwerk.h"
 #include "peripheral/Hilfe.h"
@@ -38,6 +39,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <filesystem>
 
 using namespace Dialoge;
 
@@ -50,12 +52,16 @@ int pixel(int Twips) {
     return Twips / TwipsProPixel;
 }
 
-// A name beside the file that no file has yet: Basis, else Basis + " (2)", " (3)" ...
-QString freierName(const QString& Basis) {
-    QString name = Basis;
+// A name that no file has yet: Basis + Endung, else Basis + " (2)" + Endung, " (3)" ...
+QString freierName(const QString& Basis, const QString& Endung = {}) {
+    QString name = Basis + Endung;
     for (int i = 2; QFileInfo::exists(name); ++i)
-        name = Basis + QString(" (%1)").arg(i);
+        name = Basis + QString(" (%1)").arg(i) + Endung;
     return name;
+}
+
+QString dateiname(const QString& Pfad) {
+    return QFileInfo(Pfad).fileName();
 }
 
 QString anzahlText(qint64 Anzahl) {
@@ -249,12 +255,23 @@ void frmImport::PanelAufbauen() {
         k->setAutoDefault(false);
         zeile->addWidget(k);
     }
-    m_Picture1->findChild<QPushButton*>("cmdSpeichern")->setEnabled(false);
-    m_Picture1->findChild<QPushButton*>("cmdÖffnenUndSpeichern")->setDefault(true);
-    auto* datei = new QLabel("Dateiname", m_Picture1);
-    datei->setObjectName("lblDatei");
-    zeile->addWidget(datei, 1);
+    PanelKnopf("cmdSpeichern")->setEnabled(false);
+    PanelKnopf("cmdÖffnenUndSpeichern")->setDefault(true);
+    connect(PanelKnopf("cmdÖffnen"), &QPushButton::clicked, this,
+            [this] { FremdDateienÖffnen(false); });
+    connect(PanelKnopf("cmdÖffnenUndSpeichern"), &QPushButton::clicked, this,
+            [this] { FremdDateienÖffnen(true); });
+    connect(PanelKnopf("cmdSpeichern"), &QPushButton::clicked, this, [this] { FremdSpeichern(); });
+    m_lblDatei = new QLabel("Dateiname", m_Picture1);
+    m_lblDatei->setObjectName("lblDatei");
+    // In a narrow window the file name gives way, not the buttons.
+    m_lblDatei->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    zeile->addWidget(m_lblDatei, 1);
     m_Picture1->hide();
+}
+
+QPushButton* frmImport::PanelKnopf(const QString& Name) const {
+    return m_Picture1->findChild<QPushButton*>(Name);
 }
 
 void frmImport::KnöpfeFreigeben(bool Ein) {
@@ -263,10 +280,10 @@ void frmImport::KnöpfeFreigeben(bool Ein) {
 }
 
 void frmImport::Arbeiten(bool Ein) {
-    beschäftigt = Ein;
+    beschäftigt += Ein ? 1 : -1;
     m_psbStatus->setValue(0);
-    m_psbStatus->setVisible(Ein);
-    m_sbrStatus->setVisible(!Ein);
+    m_psbStatus->setVisible(beschäftigt > 0);
+    m_sbrStatus->setVisible(beschäftigt == 0);
 }
 
 void frmImport::Fortschritt(double Prozent, bool Neuzeichnen) {
@@ -297,39 +314,54 @@ void frmImport::DateiAuswählen() {
     ÖffnenPerFilterIndex();
 }
 
+Leser::Lesevorgang frmImport::LesenBeginnen(const QString& Standardlektion) {
+    Arbeiten(true);
+    QuellKartenAnzahl = 0;
+    KnöpfeFreigeben(false);
+    // Only the list of a foreign file that was just read can be saved.
+    PanelKnopf("cmdSpeichern")->setEnabled(false);
+    m_mnuImportieren->actions().at(2)->setEnabled(true);
+    m_liste->Leeren();
+    cDBImport.reset();
+    Leser::Lesevorgang vorgang;
+    vorgang.Standardlektion = Standardlektion;
+    vorgang.Fortschritt = [this](double Prozent, bool Neuzeichnen) {
+        Fortschritt(Prozent, Neuzeichnen);
+    };
+    return vorgang;
+}
+
+void frmImport::LesenBeenden(Leser::Leseergebnis& Ergebnis) {
+    m_liste->ZeilenSetzen(std::move(Ergebnis.Zeilen));
+    QuellKartenAnzahl = Ergebnis.QuellKartenAnzahl;
+    cDBImport = std::move(Ergebnis.Quelle);
+    if (!Ergebnis.Status.isEmpty())
+        m_panel1->setText(Ergebnis.Status);
+    m_mnuImportieren->actions().at(2)->setEnabled(Ergebnis.EinsZuEins);
+    KnöpfeFreigeben(m_liste->rowCount() > 0);
+    if (m_liste->rowCount() > 0)
+        m_lvwImport->setCurrentIndex(m_liste->index(0, Importliste::Mutterwort));
+    Arbeiten(false);
+}
+
+bool frmImport::LesefehlerMelden(const QString& Fehler) {
+    if (Fehler.isEmpty())
+        return true;
+    dienst().Meldung(Fehler + "\rMöglicherweise wurde nur ein falscher Dateityp ausgewählt.",
+                     Knöpfe::OK, Symbol::Stopp);
+    return false;
+}
+
 bool frmImport::ÖffnenPerFilterIndex() {
     Leser::Leseergebnis ergebnis;
     {
         Sanduhr sanduhr;
-        Arbeiten(true);
-        QuellKartenAnzahl = 0;
-        KnöpfeFreigeben(false);
-        m_mnuImportieren->actions().at(2)->setEnabled(true);
-        m_liste->Leeren();
-        cDBImport.reset();
-        Leser::Lesevorgang vorgang;
+        Leser::Lesevorgang vorgang = LesenBeginnen(Lektion(100));
         vorgang.Tauschen = Knopf("Tauschen")->isChecked();
-        vorgang.Standardlektion = Lektion(100);
-        vorgang.Fortschritt = [this](double Prozent, bool Neuzeichnen) {
-            Fortschritt(Prozent, Neuzeichnen);
-        };
         ergebnis = Leser::ÖffnenPerFilterIndex(cdlFilterIndex, cdlDateiname, vorgang);
-        m_liste->ZeilenSetzen(std::move(ergebnis.Zeilen));
-        QuellKartenAnzahl = ergebnis.QuellKartenAnzahl;
-        cDBImport = std::move(ergebnis.Quelle);
-        if (!ergebnis.Status.isEmpty())
-            m_panel1->setText(ergebnis.Status);
-        m_mnuImportieren->actions().at(2)->setEnabled(ergebnis.EinsZuEins);
-        KnöpfeFreigeben(m_liste->rowCount() > 0);
-        if (m_liste->rowCount() > 0)
-            m_lvwImport->setCurrentIndex(m_liste->index(0, Importliste::Mutterwort));
-        Arbeiten(false);
+        LesenBeenden(ergebnis);
     }
-    if (!ergebnis.Fehler.isEmpty())
-        dienst().Meldung(ergebnis.Fehler +
-                             "\rMöglicherweise wurde nur ein falscher Dateityp ausgewählt.",
-                         Knöpfe::OK, Symbol::Stopp);
-    return ergebnis.Fehler.isEmpty();
+    return LesefehlerMelden(ergebnis.Fehler);
 }
 
 void frmImport::Tauschen() {
@@ -546,4 +578,131 @@ bool frmImport::Konvertieren(const QString& Dateiname) {
                              "' aufbewahrt.",
                          Knöpfe::OK, Symbol::Information);
     return cDBPW().DBOpen(Dateiname, true);
+}
+
+void frmImport::FremdDateienÖffnen(bool Speichern) {
+    QString ordner = Pfade::Kartenordner();
+    if (ordner.isEmpty())
+        ordner = QDir::homePath();
+    const QStringList dateien = dienst().DateiÖffnen({"Datei öffnen",
+                                                      ordner,
+                                                      {},
+                                                      Leser::FremdDateifilter(),
+                                                      Speichern,
+                                                      Leser::FremdFilterVorwahl,
+                                                      nullptr});
+    if (dateien.isEmpty())
+        return;
+    const QString offen = cDBPW().DBState() ? cDBPW().Datei(true, true) : QString();
+    // Saving closes the open card file; the rows of every file get its default lesson.
+    const QString standardlektion = offen.isEmpty() ? QString() : Lektion(100);
+    Arbeiten(true);
+    for (const QString& datei : dateien)
+        if (!FremdDateiEinlesen(datei, standardlektion) ||
+            (Speichern && !NeueKarteiSchreiben(offen)))
+            break;
+    if (Speichern)
+        KarteiWiederÖffnen(offen);
+    Arbeiten(false);
+}
+
+bool frmImport::FremdDateiEinlesen(const QString& Datei, const QString& Standardlektion) {
+    Leser::Leseergebnis ergebnis;
+    {
+        Sanduhr sanduhr;
+        const Leser::Lesevorgang vorgang = LesenBeginnen(Standardlektion);
+        // "Rechts / Links" would read the file of the toolbar's dialog again; the sides of
+        // these files are fixed.
+        cdlDateiname.clear();
+        ergebnis = Leser::FremdDateiEinlesen(Datei, vorgang);
+        LesenBeenden(ergebnis);
+        m_lblDatei->setText(m_panel1->text());
+        Knopf("Tauschen")->setEnabled(false);
+        PanelKnopf("cmdSpeichern")->setEnabled(ergebnis.Fehler.isEmpty() && cDBImport);
+    }
+    return LesefehlerMelden(ergebnis.Fehler);
+}
+
+bool frmImport::FremdSpeichern() {
+    if (!cDBImport)
+        return false;
+    const QString offen = cDBPW().DBState() ? cDBPW().Datei(true, true) : QString();
+    Arbeiten(true);
+    const bool gespeichert = NeueKarteiSchreiben(offen);
+    KarteiWiederÖffnen(offen);
+    Arbeiten(false);
+    return gespeichert;
+}
+
+QString frmImport::FremdZiel(const QString& Quelle, const QString& Offen) {
+    const QFileInfo quelle(Quelle);
+    const QString basis = quelle.absolutePath() + "/" + quelle.completeBaseName();
+    const QFileInfo ziel(basis + ".PW");
+    if (!ziel.exists())
+        return ziel.filePath();
+    // Never the source itself nor the card file that was open before; any other file only
+    // when the user says so.
+    const QString frei = freierName(basis, ".PW");
+    const bool ersetzbar =
+        ziel.isFile() && ziel != quelle && (Offen.isEmpty() || ziel != QFileInfo(Offen));
+    if (ersetzbar &&
+        dienst().Meldung("Die Datei '" + ziel.fileName() +
+                             "' gibt es schon.\rSoll sie durch die neue Kartei ersetzt werden?\r\r"
+                             "Bei Nein wird die neue Kartei als '" +
+                             dateiname(frei) + "' gespeichert.",
+                         Knöpfe::JaNein, Symbol::Frage) == Antwort::Ja)
+        return ziel.filePath();
+    return frei;
+}
+
+// The new file is built under a name of its own and takes its place only when it is complete:
+// a file it replaces stays as it was until then, and a failure leaves nothing behind.
+bool frmImport::NeueKarteiSchreiben(const QString& Offen) {
+    PanelKnopf("cmdSpeichern")->setEnabled(false);
+    if (!cDBImport)
+        return false;
+    const QString ziel = FremdZiel(cDBImport->Datei(), Offen);
+    const QString neu = freierName(ziel + ".neu");
+    const auto abbrechen = [&](const QString& Grund) {
+        cDBPW().DBClose();
+        QFile::remove(neu);
+        m_panel2->setText("Importiervorgang fehlgeschlagen!");
+        dienst().Meldung("Die Kartei '" + dateiname(ziel) + "' konnte nicht angelegt werden." +
+                             (Grund.isEmpty() ? QString() : "\r" + Grund),
+                         Knöpfe::OK, Symbol::Stopp);
+        return false;
+    };
+    QString grund;
+    if (!OrdnerBeschreibbar(QFileInfo(ziel).absolutePath(), &grund))
+        return abbrechen(grund);
+    if (!QFileInfo::exists(Pfade::Vorlage()))
+        return abbrechen("Die leere Kartei\r" + Pfade::Vorlage() + "\rfehlt.");
+    // The copy and the connection report their own faults.
+    if (!DateiKopieren(Pfade::Vorlage(), neu, false))
+        return abbrechen({});
+    QFile::setPermissions(neu, QFile::permissions(neu) | QFile::ReadOwner | QFile::WriteOwner);
+    if (!cDBPW().DBOpen(neu, true))
+        return abbrechen({});
+    cDBPW().Execute("DELETE FROM Lektionen WHERE Nr > 100");
+    if (cDBPW().AktionFehlgeschlagen() || !AusListViewImportieren(Einfügen::Eingabefach))
+        return abbrechen({});
+    cDBPW().DBClose();
+    std::error_code fehler;
+    std::filesystem::rename(QFile::encodeName(neu).toStdString(),
+                            QFile::encodeName(ziel).toStdString(), fehler);
+    if (fehler)
+        return abbrechen(QString::fromLocal8Bit(fehler.message()));
+    m_panel2->setText(anzahlText(m_liste->rowCount()) + " Karteikarten wurden erfolgreich in '" +
+                      dateiname(ziel) + "' importiert.");
+    return true;
+}
+
+void frmImport::KarteiWiederÖffnen(const QString& Pfad) {
+    cDBPW().DBClose();
+    if (Pfad.isEmpty())
+        return;
+    if (haupt)
+        haupt->DateiÖffnen(Pfad);
+    else
+        cDBPW().DBOpen(Pfad, true);
 }

@@ -21,9 +21,10 @@ class Zeilenquelle;
 class frmLektion;
 class frmPaukwerk;
 
-// The import window "Karteikarten importieren": reads the cards of an older card file or backup
-// into its list, lets the user swap the sides, remove, edit and re-lesson rows, and inserts
-// them into the open card file. It also carries out the conversion of old card files when they
+// The import window "Karteikarten importieren": reads the cards of an older card file, a backup
+// or a foreign vocabulary file into its list, lets the user swap the sides, remove, edit and
+// re-lesson rows, and inserts them into the open card file (or, for foreign files, into new
+// card files of their own). It also carries out the conversion of old card files when they
 // are opened.
 //
 // A window of its own above the main window (not a child of it), since it disables the main
@@ -49,6 +50,7 @@ public:
     QProgressBar* psbStatus() const { return m_psbStatus; }
     QMenu* mnuImportieren() const { return m_mnuImportieren; }
     QFrame* Picture1() const { return m_Picture1; }
+    QLabel* lblDatei() const { return m_lblDatei; }
 
     // The file dialog's state: the chosen file and its file type (1..6).
     QString cdlDateiname;
@@ -79,6 +81,15 @@ public:
     // no file when the user declined or the conversion failed (the old file then unchanged).
     static bool Convert2004nach2004B(const QString& Dateiname);
 
+    // The hidden panel for foreign vocabulary files. Without Speichern ("Öffnen...") it reads
+    // the one file chosen into the list; with Speichern ("Öffnen... und sofort Speichern") it
+    // reads each of the files chosen and saves it as a new card file beside it, stopping at
+    // the first that fails, and then opens the card file that was open before.
+    void FremdDateienÖffnen(bool Speichern);
+    // "Speichern": the list read last becomes a new card file beside its source, then the
+    // card file that was open before is opened again. True when the new file is complete.
+    bool FremdSpeichern();
+
 private:
     void SteuerelementeAufbauen();
     void PanelAufbauen();
@@ -97,6 +108,22 @@ private:
     void Fortschritt(double Prozent, bool Neuzeichnen);
     int AusgewählteZeile() const;
     bool Konvertieren(const QString& Dateiname);
+    QPushButton* PanelKnopf(const QString& Name) const;
+    // A new reading: empties the list and disables what needs rows; the reading goes with the
+    // returned progress and default lesson.
+    Leser::Lesevorgang LesenBeginnen(const QString& Standardlektion);
+    // Takes over what the reader found.
+    void LesenBeenden(Leser::Leseergebnis& Ergebnis);
+    // Shows the fault of a reading; true when there is none.
+    bool LesefehlerMelden(const QString& Fehler);
+    bool FremdDateiEinlesen(const QString& Datei, const QString& Standardlektion);
+    // Where the new card file for the source goes; Offen is the card file open before.
+    QString FremdZiel(const QString& Quelle, const QString& Offen);
+    // Builds the new card file from the list; false (the reason shown, nothing of the new file
+    // left) when it could not be built completely. Leaves cDBPW closed.
+    bool NeueKarteiSchreiben(const QString& Offen);
+    // Opens the card file that was open before (none when Pfad is empty).
+    void KarteiWiederÖffnen(const QString& Pfad);
 
     frmPaukwerk* haupt;
     Importliste* m_liste;
@@ -105,7 +132,8 @@ private:
     QPointer<frmBearbeiten> fBearbeiten;
     frmLektion* fLektion = nullptr;
     int bearbeiteteZeile = -1;
-    bool beschäftigt = false;
+    // Reading, importing or a batch of foreign files is running (they nest).
+    int beschäftigt = 0;
 
     QToolBar* m_tbrImportieren = nullptr;
     QTreeView* m_lvwImport = nullptr;
@@ -115,5 +143,6 @@ private:
     QProgressBar* m_psbStatus = nullptr;
     QMenu* m_mnuImportieren = nullptr;
     QFrame* m_Picture1 = nullptr;
+    QLabel* m_lblDatei = nullptr;
 #endif
 };

@@ -113,11 +113,14 @@ void sqliteQuelleAnlegen(const QString& Pfad, Layout Art, const char* Zusatz) {
     if (Art == Layout::V2004 || Art == Layout::Aktuell)
         sql_ << "INSERT INTO Lernzeiten VALUES (38018, 0.013888888888888888)";
     sql_ << QString::fromUtf8(Zusatz);
+    sqliteDatei(Pfad, sql_.join(";\n"));
+}
+
+void sqliteDatei(const QString& Pfad, const QString& Sql) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(Pfad.toUtf8().constData(), &db), SQLITE_OK);
     char* fehler = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql_.join(";\n").toUtf8().constData(), nullptr, nullptr, &fehler),
-              SQLITE_OK)
+    EXPECT_EQ(sqlite3_exec(db, Sql.toUtf8().constData(), nullptr, nullptr, &fehler), SQLITE_OK)
         << (fehler ? fehler : "");
     sqlite3_free(fehler);
     sqlite3_close(db);

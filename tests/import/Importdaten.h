@@ -19,3 +19,5 @@ QString fixtur(const QString& Name);
 enum class Layout { Aktuell, V2004, V2004OhneLektionen, V2003, Backup2003, V2002 };
 // An SQLite file at Pfad in that layout holding the eight cards; Zusatz is run on it afterwards.
 void sqliteQuelleAnlegen(const QString& Pfad, Layout Art, const char* Zusatz = "");
+// An SQLite file at Pfad made by the statements Sql (separated by ";").
+void sqliteDatei(const QString& Pfad, const QString& Sql);

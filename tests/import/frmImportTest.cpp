@@ -1,8 +1,10 @@
 // The import window on the real main window: reading, swapping, removing, editing,
-// re-lessoning and importing rows, and the conversion of old card files on opening.
+// re-lessoning and importing rows, the conversion of old card files on opening, and the
+// hidden panel for foreign vocabulary files.
 #include "import/frmImport.h"
 #include "Importdaten.h"
 #include "cardfile/clsDatenbank.h"
+#include "common/Pfade.h"
 #include "entry/Lektionen.h"
 #include "entry/frmBearbeiten.h"
 #include "files/DateiListe.h"
@@ -11,7 +13,9 @@
 #include "support/GuiTestBase.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -19,6 +23,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -61,6 +66,10 @@ protected:
     QString zelle(frmImport* F, int Zeile, int Spalte) { return F->Liste().Text(Zeile, Spalte); }
     int karten(const QString& Bedingung = {}) {
         return cDBPW().SelectCount("Karteikarten", Bedingung);
+    }
+    static QByteArray inhalt(const QString& Pfad) {
+        QFile f(Pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
     QString kartei;
@@ -218,10 +227,6 @@ TEST_F(ImportFenster, Fach88SperrtEinsZuEinsUndPanelPerTaste) {
 
 class Umwandeln : public ImportFenster {
 protected:
-    static QByteArray inhalt(const QString& Pfad) {
-        QFile f(Pfad);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
     // Opens Datei through the main window's open dialog and answers the conversion question;
     // Meldungen messages follow.
     void öffnenMit(const QString& Datei, bool Ja, int Meldungen = 0) {
@@ -311,6 +316,234 @@ TEST_F(Umwandeln, AbgelehntOderFehlgeschlagenBleibtDieDateiUnverändert) {
         EXPECT_FALSE(QFile::exists(datei + ".neu"));
         EXPECT_EQ(cDBPW().DBState(), 0);
         EXPECT_TRUE(haupt->isEnabled());
+    }
+}
+
+// The hidden panel for foreign vocabulary files: reading one, saving each of several into a new
+// card file beside it, and the faults that must leave every card file as it was.
+class FremdeDateien : public ImportFenster {
+protected:
+    void SetUp() override {
+        ImportFenster::SetUp();
+        // A card in the open card file shows that it stays as it was.
+        cDBPW().Execute("INSERT INTO Karteikarten (Mutterwort, Fremdwort) VALUES ('Tür', 'door')");
+        f = öffnen();
+        ordner = QFileInfo(kartei).absolutePath();
+    }
+    // A copy of a fixture in Ordner (the card folder unless named), under Name if given.
+    QString kopie(const QString& Fixtur, const QString& Name = {}, QString Ordner = {}) {
+        if (Ordner.isEmpty())
+            Ordner = ordner;
+        const QString ziel = Ordner + "/" + (Name.isEmpty() ? Fixtur : Name);
+        EXPECT_TRUE(QFile::copy(fixtur(Fixtur), ziel));
+        QFile::setPermissions(ziel, QFile::ReadOwner | QFile::WriteOwner);
+        return ziel;
+    }
+    QPushButton* knopf(const char* Name) {
+        return f->Picture1()->findChild<QPushButton*>(QString::fromUtf8(Name));
+    }
+    // Cards of a card file as "lesson|box»|box«|mother|foreign", in the order inserted.
+    static QStringList karteikarten(const QString& Datei) {
+        clsDatenbank db;
+        QStringList karten;
+        if (!db.DBOpen(Datei, true))
+            return {"nicht lesbar"};
+        const RowSetPtr z = db.Execute(
+            "SELECT Lektion, \"Fach»\", \"Fach«\", Mutterwort, Fremdwort FROM Karteikarten "
+            "INNER JOIN Lektionen ON LektionenNr = Lektionen.Nr ORDER BY Karteikarten.Nr");
+        for (; z && !z->eof(); z->moveNext())
+            karten << QStringList{z->value(0).toString(), z->value(1).toString(),
+                                  z->value(2).toString(), z->value(3).toString(),
+                                  z->value(4).toString()}
+                          .join('|');
+        return karten;
+    }
+    // The open card file is the one open before, with its one card.
+    void vorherigeKarteiOffen() {
+        EXPECT_EQ(cDBPW().Datei(true, true), kartei);
+        EXPECT_EQ(haupt->Modus(), ModusStopp);
+        EXPECT_FALSE(haupt->isEnabled());
+        EXPECT_EQ(karteikarten(kartei), QStringList{"Standardlektion|0|0|Tür|door"});
+        EXPECT_EQ(DateiListe::Lesen().first(), kartei);
+    }
+
+    frmImport* f = nullptr;
+    QString ordner;
+};
+
+// The five word pairs of the foreign fixtures as new cards, lessons by group 1 and group 2.
+QStringList fremdeKarten(const QString& Gruppe1, const QString& Gruppe2) {
+    return {Gruppe1 + "|0|0|house|Haus; Gebäude", Gruppe1 + "|0|0|to run|laufen; rennen",
+            Gruppe2 + "|0|0|das Wasser|l'eau", Gruppe2 + "|0|0|street; road|Straße",
+            Gruppe1 + "|0|0|without line end|ohne Zeilenende"};
+}
+
+TEST_F(FremdeDateien, ÖffnenLiestEineDateiFürDieNormalenImportziele) {
+    taste(f, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    dialoge.dateien({fixtur("Vokabeln-Wortschatz.vt2")});
+    knopf("cmdÖffnen")->click();
+    const auto& auswahl = dialoge.aufrufe().back().auswahl;
+    EXPECT_EQ(auswahl.Filter,
+              "Alle Dateien (*.*)|*.*|Vokabeldateien (*.vt2)|*.vt2|Access-Dateien (*.mdb)|*.mdb|");
+    EXPECT_EQ(auswahl.Filterindex, 2);
+    EXPECT_FALSE(auswahl.Mehrfach);
+
+    ASSERT_EQ(f->Liste().rowCount(), 5);
+    EXPECT_EQ(zelle(f, 0, Importliste::Schlüssel), "00001");
+    EXPECT_EQ(zelle(f, 0, Importliste::Lektion), "Im Haus");
+    EXPECT_EQ(zelle(f, 0, Importliste::FachZurück), "Eingabefach");
+    EXPECT_EQ(zelle(f, 0, Importliste::Mutterwort), "house");
+    EXPECT_EQ(zelle(f, 0, Importliste::Fremdwort), "Haus; Gebäude");
+    EXPECT_EQ(zelle(f, 0, Importliste::LetztesLerndatum), "16.12.2026 0:00:00");
+    EXPECT_EQ(f->Panel(1)->text(), "5 Karteikarten in Vokabeln-Wortschatz.vt2");
+    EXPECT_EQ(f->lblDatei()->text(), f->Panel(1)->text());
+    EXPECT_TRUE(knopf("cmdSpeichern")->isEnabled());
+    // The sides of these files are fixed.
+    EXPECT_EQ(knöpfe(f), (QStringList{"Öffnen", "Importieren", "Lektion", "Bearbeiten", "Löschen",
+                                      "Hilfe", "Info"}));
+
+    dialoge.vergessen();
+    dialoge.ja().nein(); // no backup first
+    f->mnuImportieren()->findChild<QAction*>("mnuImportFach(6)")->trigger();
+    EXPECT_EQ(dialoge.aufrufe().front().text,
+              "Folgende Lektionen werden jetzt hinzugefügt: Im Haus, Reisen!\r\r"
+              "5 Karteikarten jetzt in Lexikon von Englisch importieren?");
+    EXPECT_EQ(karten("\"Fach»\" = 6 AND \"Fach«\" = 6 AND LektionenNr = " +
+                     QString::number(LektionNr("Reisen"))),
+              2);
+    EXPECT_EQ(karten(), 6);
+
+    // A reading through the toolbar leaves nothing to save.
+    lesen(f, fixtur("Franzoesisch-2003.PW"), 3);
+    EXPECT_FALSE(knopf("cmdSpeichern")->isEnabled());
+}
+
+TEST_F(FremdeDateien, DreiDateienWerdenDreiNeueKarteien) {
+    const QStringList quellen = {kopie("Vokabeln-Wortschatz.vt2"), kopie("Vokabeln-Kapitel.mdb"),
+                                 kopie("Vokabeln-ohne-Gruppen.mdb", "Englisch.mdb")};
+    // Two targets are there already: one may be replaced, the other is kept. The open card file
+    // (Englisch.PW) is never offered.
+    const QString ersetzt = datei("Paukwerk/Vokabeln-Wortschatz.PW", "alt");
+    const QString behalten = datei("Paukwerk/Vokabeln-Kapitel.PW", "nicht überschreiben");
+    dialoge.dateien(quellen).ja().nein();
+    knopf("cmdÖffnenUndSpeichern")->click();
+
+    EXPECT_TRUE(dialoge.aufrufe().front().auswahl.Mehrfach);
+    const QStringList texte = dialoge.texte();
+    ASSERT_EQ(texte.size(), 3);
+    EXPECT_EQ(texte[1], "Die Datei 'Vokabeln-Wortschatz.PW' gibt es schon.\r"
+                        "Soll sie durch die neue Kartei ersetzt werden?\r\r"
+                        "Bei Nein wird die neue Kartei als 'Vokabeln-Wortschatz (2).PW' "
+                        "gespeichert.");
+    EXPECT_TRUE(texte[2].startsWith("Die Datei 'Vokabeln-Kapitel.PW' gibt es schon."));
+    EXPECT_EQ(karteikarten(ersetzt), fremdeKarten("Im Haus", "Reisen"));
+    EXPECT_EQ(karteikarten(ordner + "/Vokabeln-Kapitel (2).PW"), fremdeKarten("Im Haus", "Reisen"));
+    EXPECT_EQ(karteikarten(ordner + "/Englisch (2).PW"),
+              fremdeKarten("Standardlektion", "Standardlektion"));
+    EXPECT_EQ(inhalt(behalten), "nicht überschreiben");
+    EXPECT_EQ(QDir(ordner).entryList({"*.neu"}), QStringList());
+    // Only the lessons of the template and the source's groups.
+    clsDatenbank neu;
+    ASSERT_TRUE(neu.DBOpen(ersetzt, true));
+    EXPECT_EQ(neu.SelectCount("Lektionen"), 3);
+
+    vorherigeKarteiOffen();
+    EXPECT_EQ(f->Panel(2)->text(),
+              "5 Karteikarten wurden erfolgreich in 'Englisch (2).PW' importiert.");
+    EXPECT_FALSE(knopf("cmdSpeichern")->isEnabled());
+    EXPECT_FALSE(f->psbStatus()->isVisibleTo(f));
+    EXPECT_EQ(f->Liste().rowCount(), 5);
+}
+
+TEST_F(FremdeDateien, FehlerImStapelBehältDieFrüherenUndDieOffeneKartei) {
+    // A template that refuses one word makes the insertion fail halfway through the new file.
+    QTemporaryDir daten;
+    const QByteArray datenordner = qgetenv("PAUKWERK_DATA");
+    ASSERT_TRUE(QFile::copy(Pfade::Vorlage(), daten.path() + "/Leere PW-Datenbank"));
+    sqliteDatei(daten.path() + "/Leere PW-Datenbank",
+                "CREATE TRIGGER Sperre BEFORE INSERT ON Karteikarten WHEN NEW.Fremdwort = 'kaputt' "
+                "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
+    const QString schreibgeschützt = pfad("Schreibgeschützt");
+    QDir().mkpath(schreibgeschützt);
+    const struct {
+        const char* name;
+        std::function<QString()> zweite; // the source that fails
+        int meldungen;                   // messages until the batch stops
+        const char* letzte;
+    } fälle[] = {
+        {"schreibgeschützter Ordner",
+         [&] {
+             const QString q = kopie("Vokabeln-Kapitel.mdb", {}, schreibgeschützt);
+             QFile::setPermissions(schreibgeschützt, QFile::ReadOwner | QFile::ExeOwner);
+             return q;
+         },
+         1, "Die Kartei 'Vokabeln-Kapitel.PW' konnte nicht angelegt werden.\rDer Ordner\r"},
+        {"Einfügen scheitert",
+         [&] {
+             const QString q = ordner + "/Kaputt.vt2";
+             sqliteDatei(q, "CREATE TABLE Voc (Wort, Bedeutung);"
+                            "INSERT INTO Voc VALUES ('gut', 'good'), ('kaputt', 'broken')");
+             qputenv("PAUKWERK_DATA", daten.path().toUtf8());
+             return q;
+         },
+         2, "Die Kartei 'Kaputt.PW' konnte nicht angelegt werden."},
+    };
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        const QString erste =
+            kopie("Vokabeln-ohne-Gruppen.mdb", QString("Erste-%1.mdb").arg(fall.meldungen));
+        const QString zweite = fall.zweite();
+        const QString dritte =
+            kopie("Vokabeln-Wortschatz.vt2", QString("Dritte-%1.vt2").arg(fall.meldungen));
+        dialoge.vergessen();
+        dialoge.dateien({erste, zweite, dritte});
+        for (int i = 0; i < fall.meldungen; ++i)
+            dialoge.ok();
+        knopf("cmdÖffnenUndSpeichern")->click();
+        qputenv("PAUKWERK_DATA", datenordner);
+        QFile::setPermissions(schreibgeschützt,
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        EXPECT_TRUE(dialoge.texte().last().startsWith(fall.letzte))
+            << dialoge.texte().last().toStdString();
+        EXPECT_EQ(karteikarten(QString(erste).replace(".mdb", ".PW")),
+                  fremdeKarten("Standardlektion", "Standardlektion"));
+        const QString ziel = zweite.left(zweite.lastIndexOf('.')) + ".PW";
+        EXPECT_FALSE(QFile::exists(ziel));
+        EXPECT_FALSE(QFile::exists(ziel + ".neu"));
+        EXPECT_FALSE(QFile::exists(QString(dritte).replace(".vt2", ".PW")));
+        EXPECT_EQ(f->Panel(2)->text(), "Importiervorgang fehlgeschlagen!");
+        vorherigeKarteiOffen();
+    }
+}
+
+TEST_F(FremdeDateien, FalscheDateienWerdenAbgelehnt) {
+    QByteArray zerstört = inhalt(fixtur("Vokabeln-Kapitel.mdb"));
+    for (int i = 4096; i < zerstört.size(); i += 7)
+        zerstört[i] = char(i * 31);
+    const QString eineSpalte = ordner + "/Eine-Spalte.mdb";
+    sqliteDatei(eineSpalte, "CREATE TABLE Voc (Wort); INSERT INTO Voc VALUES ('a')");
+    const struct {
+        QString datei;
+        const char* fehler;
+    } fälle[] = {
+        {kopie("Kein-Voc.mdb"), "Die Tabelle 'Voc' ist in der Datei nicht vorhanden."},
+        {eineSpalte, "Die Tabelle 'Voc' hat weniger als zwei Spalten."},
+        {datei("Paukwerk/Zerstört.vt2", zerstört), "Die Datei 'Zerstört.vt2' ist beschädigt"},
+    };
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.datei.toStdString());
+        dialoge.dateien({fall.datei}).ok();
+        knopf("cmdÖffnenUndSpeichern")->click();
+        const auto& meldung = dialoge.aufrufe().back();
+        EXPECT_TRUE(meldung.text.startsWith(fall.fehler)) << meldung.text.toStdString();
+        EXPECT_TRUE(meldung.text.endsWith("\rMöglicherweise wurde nur ein falscher Dateityp "
+                                          "ausgewählt."));
+        EXPECT_EQ(meldung.symbol, Symbol::Stopp);
+        EXPECT_EQ(f->Liste().rowCount(), 0);
+        EXPECT_FALSE(knopf("cmdSpeichern")->isEnabled());
+        EXPECT_FALSE(QFile::exists(fall.datei.left(fall.datei.lastIndexOf('.')) + ".PW"));
+        vorherigeKarteiOffen();
     }
 }
 
