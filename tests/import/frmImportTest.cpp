@@ -380,7 +380,7 @@ QStringList fremdeKarten(const QString& Gruppe1, const QString& Gruppe2) {
 
 TEST_F(FremdeDateien, ÖffnenLiestEineDateiFürDieNormalenImportziele) {
     taste(f, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
-    dialoge.dateien({fixtur("Vokabeln-Wortschatz.vt2")});
+    dialoge.dateien({kopie("Vokabeln-Wortschatz.vt2")});
     knopf("cmdÖffnen")->click();
     const auto& auswahl = dialoge.aufrufe().back().auswahl;
     EXPECT_EQ(auswahl.Filter,
@@ -412,6 +412,13 @@ TEST_F(FremdeDateien, ÖffnenLiestEineDateiFürDieNormalenImportziele) {
                      QString::number(LektionNr("Reisen"))),
               2);
     EXPECT_EQ(karten(), 6);
+
+    // The same list, saved: a new card file beside the source, then the open one again.
+    knopf("cmdSpeichern")->click();
+    EXPECT_EQ(karteikarten(ordner + "/Vokabeln-Wortschatz.PW"), fremdeKarten("Im Haus", "Reisen"));
+    EXPECT_EQ(cDBPW().Datei(true, true), kartei);
+    EXPECT_EQ(karten(), 6);
+    EXPECT_FALSE(knopf("cmdSpeichern")->isEnabled());
 
     // A reading through the toolbar leaves nothing to save.
     lesen(f, fixtur("Franzoesisch-2003.PW"), 3);
@@ -531,9 +538,11 @@ TEST_F(FremdeDateien, FalscheDateienWerdenAbgelehnt) {
         {eineSpalte, "Die Tabelle 'Voc' hat weniger als zwei Spalten."},
         {datei("Paukwerk/Zerstört.vt2", zerstört), "Die Datei 'Zerstört.vt2' ist beschädigt"},
     };
+    // The batch stops at the bad file: the good one after it is not read.
+    const QString danach = kopie("Vokabeln-Kapitel.mdb");
     for (const auto& fall : fälle) {
         SCOPED_TRACE(fall.datei.toStdString());
-        dialoge.dateien({fall.datei}).ok();
+        dialoge.dateien({fall.datei, danach}).ok();
         knopf("cmdÖffnenUndSpeichern")->click();
         const auto& meldung = dialoge.aufrufe().back();
         EXPECT_TRUE(meldung.text.startsWith(fall.fehler)) << meldung.text.toStdString();
@@ -543,6 +552,7 @@ TEST_F(FremdeDateien, FalscheDateienWerdenAbgelehnt) {
         EXPECT_EQ(f->Liste().rowCount(), 0);
         EXPECT_FALSE(knopf("cmdSpeichern")->isEnabled());
         EXPECT_FALSE(QFile::exists(fall.datei.left(fall.datei.lastIndexOf('.')) + ".PW"));
+        EXPECT_FALSE(QFile::exists(ordner + "/Vokabeln-Kapitel.PW"));
         vorherigeKarteiOffen();
     }
 }
