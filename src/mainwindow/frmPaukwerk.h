@@ -62,6 +62,9 @@ public:
     // The options dialog's "PW-Datei zurücksetzten...": asks, keeps a copy and resets the open
     // card file to never learned; true when it was reset (src/files/frmPaukwerkBackup.cpp).
     bool PWDateiZurücksetzen();
+    // The options dialog on a tab (1 "Allgemein" .. 6 "Aussehen"), then the settings read
+    // again; nothing while the menu "&Extras" is disabled (src/settings).
+    void OptionenAnzeigen(int Tab);
     // The card being learned or edited.
     KarteikartenSatz& Karteikarte() { return karteikarte; }
 
@@ -185,6 +188,9 @@ private:
     void mnuNeuKlick();
     QString DialogOrdner() const;
     void BackupUndSendenVerbinden();
+
+    // Options dialog: the menu command and the double-clicks (src/settings).
+    void OptionenVerbinden();
 
     clsVergleichen* m_cVergleich = nullptr;
     frmLektion* m_fLektion = nullptr;

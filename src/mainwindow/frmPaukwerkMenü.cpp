@@ -143,6 +143,7 @@ void frmPaukwerk::BefehleVerbinden() {
     EingabeVerbinden();
     BackupUndSendenVerbinden();
     TastaturVerbinden();
+    OptionenVerbinden();
 }
 
 QAction* frmPaukwerk::Menübefehl(const QString& Name) const {

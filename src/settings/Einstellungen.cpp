@@ -78,6 +78,14 @@ void AbschnittLöschen(const QString& Abschnitt) {
         speicher()->remove(gruppe(Abschnitt));
 }
 
+void SchlüsselLöschen(const QString& Abschnitt, const QStringList& Schlüssel) {
+    if (Abschnitt.isEmpty())
+        return;
+    auto s = speicher();
+    for (const QString& schlüssel : Schlüssel)
+        s->remove(gruppenschlüssel(Abschnitt, schlüssel));
+}
+
 bool AbschnittVorhanden(const QString& Abschnitt) {
     if (Abschnitt.isEmpty())
         return false;

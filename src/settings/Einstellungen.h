@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <utility>
 
 // The per-user settings store (~/.config/Paukwerk/Paukwerk.conf, INI). It maps section and key
@@ -21,6 +22,8 @@ void Schreiben(const QString& Abschnitt, const QString& Schlüssel, const QStrin
 void Schreiben(const QString& Abschnitt, const QList<std::pair<QString, QString>>& Werte);
 // Removes every key of the section.
 void AbschnittLöschen(const QString& Abschnitt);
+// Removes these keys of the section; the others stay.
+void SchlüsselLöschen(const QString& Abschnitt, const QStringList& Schlüssel);
 // Whether the section holds any key.
 bool AbschnittVorhanden(const QString& Abschnitt);
 

@@ -177,6 +177,13 @@ void KarteiEinstellungen::Schreiben(const QString& Abschnitt, const QString& Sch
     });
 }
 
+void KarteiEinstellungen::Zurücksetzen(const QString& Abschnitt) {
+    QStringList schlüssel;
+    for (const KarteiSchlüssel& S : Einstellungen::KarteiSchlüsselTabelle())
+        schlüssel << S.Name;
+    Einstellungen::SchlüsselLöschen(Abschnitt, schlüssel);
+}
+
 QString KarteiEinstellungen::Text(const QString& Schlüssel) const {
     QString text;
     jedesFeld(*this, [&](const KarteiSchlüssel& S, const auto& Feld) {

@@ -79,6 +79,9 @@ struct KarteiEinstellungen {
     void Schreiben(const QString& Abschnitt) const;
     // Writes one key from memory; unknown names are ignored.
     void Schreiben(const QString& Abschnitt, const QString& Schlüssel) const;
+    // Back to the defaults: removes every per-file key from the section. Only those: a card
+    // file named "Allgemein" shares its section with the program-wide keys, which stay.
+    static void Zurücksetzen(const QString& Abschnitt);
     // The value of one key as it is written; empty for an unknown name.
     QString Text(const QString& Schlüssel) const;
 

@@ -505,17 +505,15 @@ TEST_F(Hauptfenster, FensterTasten) {
     EXPECT_FALSE(f->Picture1()->isVisible());
 }
 
-TEST_F(Hauptfenster, NichtGebauteBefehleBleibenGesperrt) {
+TEST_F(Hauptfenster, BefehleImStoppFrei) {
     frmPaukwerk* f = mitKarteiStarten();
-    // Available in ModusStopp once their parts exist; until then never enabled.
-    for (const char* befehl : {"mnuOptionen(1)"})
-        EXPECT_FALSE(aktion(f, befehl)->isEnabled()) << befehl;
     // Entering and learning are connected: every box button can be pressed.
     for (int i = 0; i <= 5; ++i)
         EXPECT_TRUE(f->optFach(i)->isEnabled()) << i;
-    for (const char* befehl : {"mnuNeu", "mnuÖffnen", "mnuBackup", "mnuSendenAnDiskette",
-                               "mnuLernrichtung", "mnuDurchzählen", "mnuBeenden", "mnuHilfeThemen",
-                               "mnuStatistik", "mnuSuchen", "mnuAuflisten", "mnuImportieren"})
+    for (const char* befehl :
+         {"mnuNeu", "mnuÖffnen", "mnuBackup", "mnuSendenAnDiskette", "mnuLernrichtung",
+          "mnuDurchzählen", "mnuBeenden", "mnuHilfeThemen", "mnuStatistik", "mnuSuchen",
+          "mnuAuflisten", "mnuImportieren", "mnuOptionen(1)"})
         EXPECT_TRUE(aktion(f, befehl)->isEnabled()) << befehl;
 }
 

@@ -1,0 +1,271 @@
+// The options dialog on the real window: loading, OK and Abbrechen against the settings file,
+// the reactions of its fields, the preview and the resets; the main window's ways in.
+#include "cardfile/clsDatenbank.h"
+#include "mainwindow/StatusPanel.h"
+#include "mainwindow/frmPaukwerk.h"
+#include "settings/Einstellungen.h"
+#include "settings/KarteiEinstellungen.h"
+#include "settings/frmOptions.h"
+#include "support/GuiTestBase.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QtTest/QTest>
+
+namespace {
+
+class Optionen : public GuiTestBase {
+protected:
+    void SetUp() override {
+        GuiTestBase::SetUp();
+        Einstellungen::Aktuell() = KarteiEinstellungen();
+    }
+    frmOptions* öffnen(const QString& Kartei = "Englisch.PW") {
+        EXPECT_TRUE(cDBPW().DBOpen(neueKartei(Kartei), true));
+        Einstellungen::Aktuell() = KarteiEinstellungen::Lesen(KarteiName());
+        auto* d = new frmOptions;
+        d->show();
+        return d;
+    }
+    static QString gespeichert(const QString& Schlüssel) {
+        return Einstellungen::Lesen("Englisch", Schlüssel, "(fehlt)");
+    }
+    static QString text(const QObject* D, const QString& Feld) {
+        return kind<QLineEdit>(D, Feld)->text();
+    }
+    // Types into a field and leaves it.
+    static void eintippen(const QObject* D, const QString& Feld, const QString& Text) {
+        auto* f = kind<QLineEdit>(D, Feld);
+        f->selectAll();
+        QTest::keyClicks(f, Text);
+        emit f->editingFinished();
+    }
+    static QRgb vorschauFarbe(const frmOptions* D) {
+        return D->picVorschau()->pixmap().toImage().pixel(D->picVorschau()->width() - 3,
+                                                          D->picVorschau()->height() - 3);
+    }
+};
+
+TEST_F(Optionen, LädtDieEinstellungenUndOkSchreibtJedeInIhrerForm) {
+    KarteiEinstellungen e;
+    e.Themengebiet = true;
+    e.Muttersprache = "Niederländisch";
+    e.TastaturLayoutFremdsprache = "0000040C";
+    e.Fachgröße = {0, 30, 60, 150, 240, 420};
+    e.Ruhezeit = {0, 2, 4, 8, 16, 32};
+    e.VokabelnAmStück = 30;
+    e.MinutenAmStück = 20;
+    e.BlinkenBeiFüllgrad = 150;
+    e.MeldungenFüllgrade = false;
+    e.RichtigesAntwortfensterSchließen = 4;
+    e.AlleAlternativenBeantworten = true;
+    e.AlternativenInProzent = "90%";
+    e.HilfeBuchstaben = 1;
+    e.Schriftgröße = 18;
+    e.Schriftschnitt = false;
+    e.Lernrichtung = 0;
+    e.Schreiben("Englisch");
+    const QString vorher = gespeichert("Standard Eingabe-Lektion");
+
+    frmOptions* d = öffnen();
+    EXPECT_EQ(d->windowTitle(), "Optionen für Englisch");
+    EXPECT_EQ(kind<QComboBox>(d, "cboThemengebiet")->currentText(), "...ein Themengebiet");
+    EXPECT_FALSE(kind<QLineEdit>(d, "txtMuttersprache")->isEnabled());
+    EXPECT_EQ(kind<QComboBox>(d, "cboTastaturLayout(0)")->count(), 34);
+    EXPECT_EQ(kind<QComboBox>(d, "cboTastaturLayout(0)")->currentText(),
+              "Französisch (Frankreich)");
+    EXPECT_EQ(text(d, "txtFachgröße(5)"), "420");
+    EXPECT_EQ(text(d, "txtVokabelnAmStück"), "30");
+    EXPECT_EQ(text(d, "txtAnzeigen(0)"), "4");
+    EXPECT_TRUE(kind<QCheckBox>(d, "chkAntwortSchließen(0)")->isChecked());
+    EXPECT_EQ(text(d, "txtAnzeigen(1)"), "");
+    EXPECT_FALSE(kind<QCheckBox>(d, "chkAntwortSchließen(1)")->isChecked());
+    EXPECT_FALSE(kind<QCheckBox>(d, "chkStdEingabeLektion")->isEnabled());
+
+    klicken(d, "cmdOK");
+    EXPECT_FALSE(d->isVisible());
+    // Every key reads back as it was, the direction untouched, the input lesson not written.
+    EXPECT_EQ(KarteiEinstellungen::Lesen("Englisch"), e);
+    EXPECT_EQ(gespeichert("Alle Alternativen Beantworten"), "-1");
+    EXPECT_EQ(gespeichert("Standard Eingabe-Lektion"), vorher);
+    EXPECT_EQ(gespeichert("TastaturLayout Fremdsprache ID"), "0000040C");
+
+    // Changes on every tab reach the store.
+    d = öffnen();
+    kind<QComboBox>(d, "cboThemengebiet")->setCurrentIndex(0);
+    eintippen(d, "txtMuttersprache", "  ");
+    eintippen(d, "txtRuhezeit(3)", "9");
+    eintippen(d, "txtMinutenAmStück", "45");
+    kind<QCheckBox>(d, "chkBlinklichter")->click();
+    kind<QRadioButton>(d, "optMindestens")->click();
+    kind<QComboBox>(d, "cboHilfeBuchstaben")->setCurrentIndex(2);
+    kind<QComboBox>(d, "cboSchriftgröße")->setCurrentIndex(0);
+    klicken(d, "cmdOK");
+    const std::pair<const char*, const char*> erwartet[] = {
+        {"Themengebiet", "0"},       {"Muttersprache", "Deutsch"},
+        {"Ruhezeit Fach 3", "9"},    {"Wieviel Minuten am Stück", "45"},
+        {"Fachknöpfe blinken", "0"}, {"Alle Alternativen Beantworten", "0"},
+        {"Hilfe Buchstaben", "2"},   {"PW Schriftgröße", "8"},
+        {"Lernrichtung", "0"}};
+    for (const auto& [schlüssel, wert] : erwartet)
+        EXPECT_EQ(gespeichert(schlüssel), wert) << schlüssel;
+}
+
+TEST_F(Optionen, ZahlenfelderPrüfenBeimVerlassenUndFach1SchlägtVor) {
+    frmOptions* d = öffnen();
+    kind<QLineEdit>(d, "txtFachgröße(1)")->clear();
+    QTest::keyClicks(kind<QLineEdit>(d, "txtFachgröße(1)"), "40");
+    const char* const vorschlag[] = {"40", "80", "200", "320", "560"};
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(text(d, QString("txtFachgröße(%1)").arg(i)), vorschlag[i - 1]);
+    EXPECT_EQ(text(d, "txtLerneinheit"), "40");
+    EXPECT_EQ(text(d, "txtVokabelnAmStück"), "40");
+    kind<QLineEdit>(d, "txtFachgröße(1)")->setText("");
+    QTest::keyClicks(kind<QLineEdit>(d, "txtFachgröße(1)"), "300");
+    EXPECT_EQ(text(d, "txtLerneinheit"), "200");
+
+    dialoge.ok().ok().ok();
+    eintippen(d, "txtFachgröße(2)", "5");
+    eintippen(d, "txtFachgröße(3)", "1500");
+    eintippen(d, "txtLerneinheit", "x");
+    eintippen(d, "txtRuhezeit(1)", "0");
+    EXPECT_EQ(text(d, "txtFachgröße(2)"), "10");
+    EXPECT_EQ(text(d, "txtFachgröße(3)"), "1500");
+    EXPECT_EQ(text(d, "txtLerneinheit"), "10");
+    EXPECT_EQ(text(d, "txtRuhezeit(1)"), "1");
+    ASSERT_EQ(dialoge.aufrufe().size(), 3u);
+    EXPECT_EQ(dialoge.aufrufe()[2].text,
+              "Gültige Werte sind ganze Zahlen von 10 und 200 Karteikarten.");
+    EXPECT_EQ(dialoge.aufrufe()[2].symbol, Dialoge::Symbol::Ausruf);
+}
+
+TEST_F(Optionen, AntwortfensterZeitenFolgenIhrenKästchen) {
+    frmOptions* d = öffnen();
+    auto* schließen0 = kind<QCheckBox>(d, "chkAntwortSchließen(0)");
+    auto* schließen1 = kind<QCheckBox>(d, "chkAntwortSchließen(1)");
+    QTest::keyClicks(kind<QLineEdit>(d, "txtAnzeigen(0)"), "7");
+    EXPECT_TRUE(schließen0->isChecked());
+    kind<QLineEdit>(d, "txtAnzeigen(0)")->selectAll();
+    QTest::keyClicks(kind<QLineEdit>(d, "txtAnzeigen(0)"), "0");
+    EXPECT_FALSE(schließen0->isChecked());
+    schließen0->click();
+    EXPECT_EQ(text(d, "txtAnzeigen(0)"), "3");
+    schließen1->click();
+    EXPECT_EQ(text(d, "txtAnzeigen(1)"), "5");
+    kind<QLineEdit>(d, "txtAnzeigen(1)")->setText("-9");
+    klicken(d, "cmdOK");
+    EXPECT_EQ(gespeichert("Richtiges Antwortfenster schließen"), "3");
+    EXPECT_EQ(gespeichert("Falsches Antwortfenster schließen"), "9");
+}
+
+TEST_F(Optionen, FarbenZeigenSichInDerVorschauUndAbbrechenSchreibtNichts) {
+    frmOptions* d = öffnen();
+    d->tbsOptions()->setCurrentIndex(5);
+    EXPECT_EQ(vorschauFarbe(d), qRgb(255, 0, 0));
+    dialoge.farbe(0x00FF00).farbe(std::nullopt);
+    klicken(d, "cmdHintergrundfarbe");
+    EXPECT_EQ(vorschauFarbe(d), qRgb(0, 255, 0));
+    klicken(d, "cmdSchriftfarbe"); // cancelled: nothing changes
+    d->tbsAntwortfenster()->setCurrentIndex(1);
+    EXPECT_EQ(vorschauFarbe(d), qRgb(0, 0, 0));
+    klicken(d, "cmdAbbrechen");
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_FALSE(Einstellungen::AbschnittVorhanden("Englisch"));
+    EXPECT_EQ(Einstellungen::Aktuell().HGFarbeRichtig, 255u);
+
+    // With OK the colour and a picture that cannot be read are kept; the preview stays whole.
+    d = öffnen();
+    d->tbsOptions()->setCurrentIndex(5);
+    d->tbsAntwortfenster()->setCurrentIndex(1);
+    const QString kaputt = datei("kaputt.png", "kein Bild");
+    dialoge.farbe(0x0000FF).dateien({kaputt});
+    klicken(d, "cmdHintergrundfarbe");
+    klicken(d, "cmdBild");
+    EXPECT_EQ(vorschauFarbe(d), qRgb(255, 0, 0));
+    EXPECT_EQ(dialoge.aufrufe().back().auswahl.Dateiname, "PW-Falsch.bmp");
+    klicken(d, "cmdOK");
+    EXPECT_EQ(gespeichert("Antwortfenster HG Farbe Falsch"), "255");
+    EXPECT_EQ(gespeichert("Antwortfenster Bild Falsch"), kaputt);
+}
+
+TEST_F(Optionen, ZurücksetzenBehältDieProgrammweitenSchlüsselVonAllgemeinPW) {
+    Einstellungen::FensterplatzSchreiben("frmPaukwerk", {1500, 2000, 0, 0});
+    Einstellungen::ZuletztGeöffnetSchreiben(1, "/irgendwo/Allgemein.PW");
+    Einstellungen::Schreiben(Einstellungen::Allgemein, "Fachgröße 1", "40");
+    frmOptions* d = öffnen("Allgemein.PW");
+    EXPECT_EQ(text(d, "txtFachgröße(1)"), "40");
+
+    dialoge.nein().ja();
+    klicken(d, "cmdOptionenZurücksetzen");
+    EXPECT_EQ(text(d, "txtFachgröße(1)"), "40");
+    EXPECT_TRUE(d->cmdAbbrechen()->isEnabled());
+    klicken(d, "cmdOptionenZurücksetzen");
+    EXPECT_EQ(dialoge.aufrufe().back().text,
+              "Sollen jetzt alle Optionen für Allgemein auf die Standardwerte zurückgesetzt "
+              "werden?\rDieser Vorgang kann nicht rückgängig gemacht werden!");
+    EXPECT_EQ(dialoge.aufrufe().back().symbol, Dialoge::Symbol::Ausruf);
+    EXPECT_EQ(text(d, "txtFachgröße(1)"), "25");
+    EXPECT_FALSE(d->cmdAbbrechen()->isEnabled());
+    QTest::keyClick(d, Qt::Key_Escape);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(Einstellungen::Lesen(Einstellungen::Allgemein, "Fachgröße 1", "(fehlt)"), "(fehlt)");
+    EXPECT_EQ(Einstellungen::FensterplatzLesen("frmPaukwerk"),
+              (Einstellungen::Fensterplatz{1500, 2000}));
+    EXPECT_EQ(Einstellungen::ZuletztGeöffnet(1), "/irgendwo/Allgemein.PW");
+}
+
+TEST_F(Optionen, FensterplatzWirdGelesenUndGeschrieben) {
+    Einstellungen::FensterplatzSchreiben("frmOptions", {1500, 1200, 0, 0});
+    frmOptions* d = öffnen();
+    EXPECT_EQ(d->pos(), QPoint(100, 80));
+    d->move(200, 90);
+    klicken(d, "cmdAbbrechen");
+    EXPECT_EQ(Einstellungen::FensterplatzLesen("frmOptions"),
+              (Einstellungen::Fensterplatz{3000, 1350}));
+}
+
+// The main window opens the dialog on the tab of the command or label, and reads the
+// settings again when it closes.
+TEST_F(Optionen, HauptfensterÖffnetDenRichtigenTab) {
+    Einstellungen::ZuletztGeöffnetSchreiben(1, neueKartei("Englisch.PW"));
+    auto* f = new frmPaukwerk;
+    ASSERT_EQ(f->Modus(), ModusStopp);
+    struct Weg {
+        std::function<void()> auslösen;
+        int tab;
+    };
+    const auto doppelklick = [](QWidget* W) { QTest::mouseDClick(W, Qt::LeftButton); };
+    const Weg wege[] = {
+        {[&] { auslösen(f, "mnuOptionen(1)"); }, 0},
+        {[&] { doppelklick(f->lblFachgröße(3)); }, 1},
+        {[&] { doppelklick(f->lblTastaturLayout(1)); }, 0},
+        {[&] { doppelklick(f->lblWLösungswörter()); }, 4},
+        {[&] { doppelklick(f->Panel(1)); }, 5},
+        {[&] { doppelklick(f->Panel("falsch")); }, 3},
+    };
+    for (const Weg& w : wege) {
+        int gezeigt = -1;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<frmOptions*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(d);
+            gezeigt = d->tbsOptions()->currentIndex();
+            if (w.tab == 1)
+                kind<QLineEdit>(d, "txtFachgröße(1)")->setText("40");
+            klicken(d, w.tab == 1 ? "cmdOK" : "cmdAbbrechen");
+        });
+        w.auslösen();
+        EXPECT_EQ(gezeigt, w.tab);
+    }
+    EXPECT_EQ(Einstellungen::Aktuell().Fachgröße[1], 40);
+    EXPECT_EQ(f->Modus(), ModusStopp);
+}
+
+} // namespace
