@@ -10,6 +10,10 @@ inline constexpr char Name[] = "Paukwerk";
 inline constexpr int Major = 2004;
 inline constexpr int Minor = 8;
 inline constexpr int Revision = 1;
+// What the program is for, in one sentence (about box, the answer window's preview).
+inline constexpr char Beschreibung[] =
+    "Vokabeln und komplexere Zusammenhänge so lernen das sie für immer im "
+    "Langzeitgedächtnis gespeichert bleiben - Der Paukwerk macht's möglich.";
 
 // "Version 2004.8.1"
 QString VersionText();

@@ -55,11 +55,7 @@ frmAbout::frmAbout(QWidget* Besitzer) : QDialog(Besitzer) {
     lblTitel = beschriftung("lblTitel", Programm::Name, this);
     schrift(lblTitel, 2.2, true);
     lblVersion = beschriftung("lblVersion", Programm::VersionText(), this);
-    lblBeschreibung =
-        beschriftung("lblBeschreibung",
-                     "Vokabeln und komplexere Zusammenhänge so lernen das sie für immer im "
-                     "Langzeitgedächtnis gespeichert bleiben - Der Paukwerk macht's möglich.",
-                     this);
+    lblBeschreibung = beschriftung("lblBeschreibung", Programm::Beschreibung, this);
     lblBeschreibung->setWordWrap(true);
     lblSQLiteVersion = beschriftung("lblSQLiteVersion", "SQLite-Version: unbekannt", this);
     lblSQLiteVersion->setToolTip(

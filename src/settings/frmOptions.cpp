@@ -1,13 +1,16 @@
 #include "settings/frmOptions.h"
 
 #include "common/Dialoge.h"
+#include "common/Uhr.h"
 #include "common/basAllgemein.h"
 #include "common/basAllgemeinGui.h"
+#include "compare/clsVergleichen.h"
 #include "entry/Lektionen.h"
 #include "inputaids/clsTastatur.h"
 #include "learning/frmAntwort.h"
 #include "mainwindow/frmPaukwerk.h"
 #include "peripheral/Hilfe.h"
+#include "peripheral/Programm.h"
 #include "settings/Einstellungen.h"
 #include "settings/KarteiEinstellungen.h"
 #include "settings/Optionsregeln.h"
@@ -24,9 +27,11 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -147,6 +152,13 @@ frmOptions::frmOptions(QWidget* Besitzer, int Tab)
     connect(cmdZurücksetzen, &QPushButton::clicked, this, [this] { OptionenZurücksetzen(); });
     connect(m_cmdAbbrechen, &QPushButton::clicked, this, [this] { reject(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { OK(); });
+
+    // Ctrl+Tab from anywhere in the dialog, the buttons below the tabs included.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this), &QShortcut::activated, this,
+            [this] {
+                m_tbsOptions->setCurrentIndex((m_tbsOptions->currentIndex() + 1) %
+                                              m_tbsOptions->count());
+            });
 
     auto* knöpfe = new QHBoxLayout;
     knöpfe->addWidget(cmdHilfe);
@@ -546,6 +558,11 @@ void frmOptions::done(int Ergebnis) {
 }
 
 bool frmOptions::eventFilter(QObject* Objekt, QEvent* Ereignis) {
+    if (Objekt == m_picVorschau && Ereignis->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(Ereignis)->button() == Qt::LeftButton) {
+        VollständigeVorschau();
+        return true;
+    }
     if (Ereignis->type() == QEvent::FocusOut) {
         for (int i = 0; i < 2; ++i)
             if (Objekt == cboTastaturLayout[i] && layoutGewählt[i] &&
@@ -658,6 +675,34 @@ void frmOptions::VorschauZeichnen() {
     }
     maler.end();
     m_picVorschau->setPixmap(bild);
+}
+
+// The real answer window with a sample answer of 4 of 7 words: right at 30 %, wrong at 70 %.
+void frmOptions::VollständigeVorschau() {
+    frmPaukwerk* haupt = frmPaukwerk::Hauptfenster();
+    KarteiEinstellungen& e = Einstellungen::Aktuell();
+    e.AlternativenInProzent = richtigGewählt() ? "30%" : "70%";
+    e.RichtigesAntwortfensterSchließen = 15;
+    e.FalschesAntwortfensterSchließen = 15;
+    clsVergleichen eigener;
+    clsVergleichen& vergleich = haupt ? haupt->cVergleich() : eigener;
+    vergleich.setVergleichsModus(clsVergleichen::ModusBeurteilen);
+    vergleich.AlternativModi(false, e.AlternativenInProzent, 0);
+    vergleich.Los("1;2;3;4;5;6;7", "1;2;3;4");
+
+    KarteikartenSatz karte;
+    const QDateTime jetzt = Uhr::jetzt();
+    karte.Nr = jetzt.time().second();
+    karte.Eingabedatum = QDateTime(QDate(2002, 3, 14), QTime(18, 45));
+    karte.LetztesLerndatum = jetzt;
+    karte.Richtig = 14;
+    karte.Falsch = 5;
+    karte.Lektion = Programm::Name;
+    // Loaded afresh, so that it shows the colours and pictures chosen here.
+    AntwortfensterEntladen();
+    Antwortfenster(this).AntwortAnzeigen(karte, vergleich, Programm::Beschreibung);
+    if (haupt)
+        haupt->ModusSetzen(0, ModusStopp);
 }
 
 void frmOptions::OptionenZurücksetzen() {

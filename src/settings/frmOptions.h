@@ -70,6 +70,7 @@ private:
     void BildWählen();
     void FarbeWählen(bool Schrift);
     void VorschauZeichnen();
+    void VollständigeVorschau();
     void PWDateiZurücksetzen();
     bool richtigGewählt() const;
 

@@ -1,6 +1,7 @@
 // The options dialog on the real window: loading, OK and Abbrechen against the settings file,
 // the reactions of its fields, the preview and the resets; the main window's ways in.
 #include "cardfile/clsDatenbank.h"
+#include "learning/frmAntwort.h"
 #include "mainwindow/StatusPanel.h"
 #include "mainwindow/frmPaukwerk.h"
 #include "settings/Einstellungen.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -194,6 +196,87 @@ TEST_F(Optionen, FarbenZeigenSichInDerVorschauUndAbbrechenSchreibtNichts) {
     klicken(d, "cmdOK");
     EXPECT_EQ(gespeichert("Antwortfenster HG Farbe Falsch"), "255");
     EXPECT_EQ(gespeichert("Antwortfenster Bild Falsch"), kaputt);
+
+    // A picture Qt reads is drawn; deleted after it was chosen, the preview is drawn without it.
+    d = öffnen();
+    d->tbsOptions()->setCurrentIndex(5);
+    QImage grün(20, 10, QImage::Format_RGB32);
+    grün.fill(Qt::green);
+    const QString bild = pfad("grün.png");
+    ASSERT_TRUE(grün.save(bild));
+    dialoge.dateien({bild});
+    klicken(d, "cmdBild");
+    const auto bildpunkt = [&] { return d->picVorschau()->pixmap().toImage().pixel(15, 40); };
+    EXPECT_EQ(bildpunkt(), qRgb(0, 255, 0));
+    ASSERT_TRUE(QFile::remove(bild));
+    d->tbsAntwortfenster()->setCurrentIndex(1);
+    d->tbsAntwortfenster()->setCurrentIndex(0);
+    EXPECT_EQ(bildpunkt(), qRgb(255, 0, 0));
+    klicken(d, "cmdOK");
+    EXPECT_EQ(gespeichert("Antwortfenster Bild Richtig"), bild);
+}
+
+// A click on the preview shows the real answer window with the sample answer, in the colours
+// chosen so far: 4 of 7 words are right at 30 % ("richtig") and wrong at 70 % ("falsch").
+TEST_F(Optionen, VorschauZeigtDasEchteAntwortfenster) {
+    uhr.stellen(QDateTime(QDate(2026, 12, 16), QTime(10, 0, 42)));
+    frmOptions* d = öffnen();
+    d->tbsOptions()->setCurrentIndex(5);
+    dialoge.farbe(0x00FF00);
+    klicken(d, "cmdHintergrundfarbe");
+    struct Gesehen {
+        QString titel, weiter, lösung, status;
+        QColor hintergrund;
+    };
+    const auto zeigen = [&] {
+        Gesehen g;
+        QTimer::singleShot(0, [&] {
+            auto* a = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(a && a->objectName() == "frmAntwort");
+            g = {a->windowTitle(), kind<QLabel>(a, "lblWeiter")->text(),
+                 kind<QLabel>(a, "lblLösungszeile")->text(), kind<QLabel>(a, "lblStatus")->text(),
+                 a->palette().color(QPalette::Window)};
+            QTest::keyClick(a, Qt::Key_Return);
+        });
+        klicken(d, "picVorschau");
+        return g;
+    };
+    Gesehen richtig = zeigen();
+    EXPECT_EQ(richtig.hintergrund, QColor(0, 255, 0));
+    EXPECT_EQ(richtig.weiter, "Weiter in 15 s");
+    EXPECT_EQ(richtig.titel,
+              "Super! 4/7 Lösungswörter wurden richtig eingegeben, das sind 57% / soll: 30%");
+    EXPECT_TRUE(richtig.lösung.startsWith("Vokabeln und komplexere Zusammenhänge"));
+    EXPECT_TRUE(richtig.status.startsWith("Diese Karteikarte hat die Schlüsselnummer: 42 und "
+                                          "befindet sich in Lektion: Paukwerk."));
+    EXPECT_TRUE(richtig.status.contains("14.3.2002 um 18:45")) << richtig.status.toStdString();
+    EXPECT_TRUE(richtig.status.contains("14 mal richtig und 5 mal falsch"));
+
+    d->tbsAntwortfenster()->setCurrentIndex(1);
+    Gesehen falsch = zeigen();
+    EXPECT_EQ(falsch.hintergrund, QColor(0, 0, 0));
+    EXPECT_EQ(falsch.titel,
+              "Schade! 4/7 Lösungswörter wurden richtig eingegeben, das sind 57% / soll: 70%");
+    EXPECT_EQ(Einstellungen::Aktuell().AlternativenInProzent, "70%");
+
+    // The preview's values stay in memory only: OK writes what the controls show.
+    klicken(d, "cmdOK");
+    EXPECT_FALSE(AntwortfensterGeladen());
+    EXPECT_EQ(gespeichert("Richtiges Antwortfenster schließen"), "0");
+    EXPECT_EQ(gespeichert("Alternativen in Prozent"), "70%");
+    EXPECT_EQ(gespeichert("Antwortfenster HG Farbe Richtig"), "65280");
+}
+
+TEST_F(Optionen, StrgTabWechseltDenTabAuchVonDenKnöpfenAus) {
+    frmOptions* d = öffnen();
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    kind<QPushButton>(d, "cmdOK")->setFocus();
+    d->tbsOptions()->setCurrentIndex(4);
+    for (int erwartet : {5, 0, 1}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(d->tbsOptions()->currentIndex(), erwartet);
+    }
 }
 
 TEST_F(Optionen, ZurücksetzenBehältDieProgrammweitenSchlüsselVonAllgemeinPW) {
@@ -220,6 +303,30 @@ TEST_F(Optionen, ZurücksetzenBehältDieProgrammweitenSchlüsselVonAllgemeinPW) 
     EXPECT_EQ(Einstellungen::FensterplatzLesen("frmPaukwerk"),
               (Einstellungen::Fensterplatz{1500, 2000}));
     EXPECT_EQ(Einstellungen::ZuletztGeöffnet(1), "/irgendwo/Allgemein.PW");
+}
+
+// The card-file reset runs the reset of the open file; once done, nothing can be cancelled.
+TEST_F(Optionen, PWDateiZurücksetzenSperrtAbbrechen) {
+    Einstellungen::ZuletztGeöffnetSchreiben(1, neueKartei("Englisch.PW"));
+    auto* f = new frmPaukwerk;
+    cDBPW().Execute("INSERT INTO Karteikarten (Mutterwort, Fremdwort, [Fach»]) "
+                    "VALUES ('Haus', 'house', 3)");
+    bool abbrechenNachNein = false, abbrechenNachOk = true;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<frmOptions*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d);
+        dialoge.antworte(Dialoge::Antwort::Abbrechen).ok();
+        klicken(d, "cmdPWDateiReset");
+        abbrechenNachNein = d->cmdAbbrechen()->isEnabled();
+        klicken(d, "cmdPWDateiReset");
+        abbrechenNachOk = d->cmdAbbrechen()->isEnabled();
+        klicken(d, "cmdOK");
+    });
+    auslösen(f, "mnuOptionen(1)");
+    EXPECT_TRUE(abbrechenNachNein);
+    EXPECT_FALSE(abbrechenNachOk);
+    EXPECT_EQ(cDBPW().SelectCount("Karteikarten", "[Fach»] = 0"), 1);
+    EXPECT_TRUE(QFile::exists(cDBPW().Datei(true, true) + " (Reset).bac"));
 }
 
 TEST_F(Optionen, FensterplatzWirdGelesenUndGeschrieben) {
