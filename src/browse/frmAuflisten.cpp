@@ -11,6 +11,7 @@
 #include "entry/Lektionen.h"
 #include "entry/frmBearbeiten.h"
 #include "entry/frmLektion.h"
+#include "inputaids/frmZeichentabelle.h"
 #include "mainwindow/frmPaukwerk.h"
 #include "peripheral/Hilfe.h"
 #include "peripheral/frmAbout.h"
@@ -632,7 +633,7 @@ void frmAuflisten::closeEvent(QCloseEvent* Ereignis) {
         haupt->ModusSetzen(0, ModusStopp);
         haupt->setEnabled(true);
         haupt->activateWindow();
-        // Gap: the character table goes back to the main window here once it is built.
+        ZeichentabelleAnbinden(haupt, false);
         haupt->FachknopfFarbenUndFachLabelsAktualisieren(true);
     }
     Ereignis->accept();

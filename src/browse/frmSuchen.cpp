@@ -7,6 +7,7 @@
 #include "common/Dialoge.h"
 #include "common/basAllgemein.h"
 #include "common/basAllgemeinGui.h"
+#include "inputaids/frmZeichentabelle.h"
 #include "mainwindow/frmPaukwerk.h"
 #include "peripheral/Karteikasten.h"
 #include "peripheral/frmAbout.h"
@@ -78,6 +79,7 @@ frmSuchen* frmSuchen::Anzeigen(QWidget* Besitzer) {
     fenster->raise();
     fenster->activateWindow();
     fenster->m_txtSuchtext->setFocus();
+    ZeichentabelleAnbinden(fenster->m_txtSuchtext, false);
     return fenster;
 }
 
@@ -106,9 +108,6 @@ frmSuchen::frmSuchen(QWidget* Besitzer)
             close();
         });
     }
-    // Gap: cmdPWZeichentabelle binds the character table to the search text once the table
-    // is built; until then the button stays disabled.
-    m_cmdPWZeichentabelle->setEnabled(false);
     m_cboSuchenmodus->addItems(
         {"Nach Zeichenkette suchen", "Nur ganzes Wort suchen", "Als Lösung suchen"});
     m_cboSuchenmodus->setCurrentIndex(0);
@@ -290,6 +289,8 @@ void frmSuchen::Verbinden() {
             Suchen();
     });
     connect(m_cmdAbbrechen, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_cmdPWZeichentabelle, &QPushButton::clicked, this,
+            [this] { ZeichentabelleAnbinden(m_txtSuchtext, true); });
     connect(m_cboSuchenmodus, &QComboBox::currentIndexChanged, this, [this](int Index) {
         if (Index == 0)
             m_chkGroßKleinschreibung->setChecked(false);
@@ -449,6 +450,7 @@ void frmSuchen::closeEvent(QCloseEvent* Ereignis) {
             besitzer->activateWindow();
             besitzer->setFocus();
         }
+        ZeichentabelleAnbinden(frmPaukwerk::Hauptfenster(), false);
         m_cSuchDB->DBClose();
     }
     Ereignis->accept();

@@ -120,12 +120,16 @@ void KopierAnzeigeEinrichten() {
 }
 
 void FensterPlatzieren(QWidget* Fenster, const QString& Name, QSize Mindestgröße) {
-    Einstellungen::Fensterplatz platz = Einstellungen::FensterplatzLesen(Name);
+    // A designed place may count from the right screen edge (frmZeichentabelle).
+    const QScreen* bildschirm = QGuiApplication::primaryScreen();
+    const int breite = bildschirm ? bildschirm->geometry().width() * TwipsProPixel : 0;
+    Einstellungen::Fensterplatz platz = Einstellungen::FensterplatzLesen(Name, breite);
     if (platz.Width > 0)
         Fenster->resize(QSize(platz.Width / TwipsProPixel, platz.Height / TwipsProPixel)
                             .expandedTo(Mindestgröße));
     if (!aufEinemBildschirm(QRect(ort(platz), Fenster->size()))) {
-        const Einstellungen::Fensterplatz vorgabe = Einstellungen::FensterplatzVorgabe(Name);
+        const Einstellungen::Fensterplatz vorgabe =
+            Einstellungen::FensterplatzVorgabe(Name, breite);
         platz.Left = vorgabe.Left;
         platz.Top = vorgabe.Top;
     }

@@ -5,6 +5,7 @@
 #include "entry/frmLektion.h"
 #include "inputaids/Tastaturfeld.h"
 #include "inputaids/clsTastatur.h"
+#include "inputaids/frmZeichentabelle.h"
 #include "mainwindow/frmPaukwerk.h"
 #include "settings/Einstellungen.h"
 
@@ -60,7 +61,8 @@ frmBearbeiten::frmBearbeiten(clsVergleichen& Vergleich) : vergleich(Vergleich) {
         box->setMinimumHeight(24);
         box->installEventFilter(this);
         // Box 0 holds the mother tongue (layout 1), box 1 the foreign language (layout 0).
-        TastaturfeldEinrichten(box, [this, i] {
+        TastaturfeldEinrichten(box, [this, box, i] {
+            letzteBox = box;
             const clsTastatur& tastatur = Tastaturen(i ^ 1);
             Tastaturlayouts::Aktivieren(tastatur.LayoutPair());
             m_panel->setText("Tastaturlayout: " + tastatur.Sprache());
@@ -102,11 +104,15 @@ frmBearbeiten::frmBearbeiten(clsVergleichen& Vergleich) : vergleich(Vergleich) {
     connect(m_cmdOK, &QPushButton::clicked, this, &frmBearbeiten::cmdOKKlick);
     connect(m_cmdAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_cmdLektion, &QPushButton::clicked, this, &frmBearbeiten::cmdLektionKlick);
-    // Gap: cmdPWZeichentabelle and F12 reach the character tables once they are built.
+    // The table types into the box used last, even when this button took the focus.
+    connect(m_cmdPWZeichentabelle, &QPushButton::clicked, this,
+            [this] { ZeichentabelleAnbinden(letzteBox, true); });
     connect(new QShortcut(Qt::Key_F3, this), &QShortcut::activated, m_cmdLektion,
             &QPushButton::click);
     connect(new QShortcut(Qt::Key_F11, this), &QShortcut::activated, m_cmdPWZeichentabelle,
             &QPushButton::click);
+    connect(new QShortcut(Qt::Key_F12, this), &QShortcut::activated, this,
+            [] { SystemZeichentabelleStarten(); });
 }
 
 void frmBearbeiten::ShowDialog(QWidget* Form, qint32 Nr, const QString& Mutterwort,
@@ -136,9 +142,15 @@ void frmBearbeiten::ShowDialog(QWidget* Form, qint32 Nr, const QString& Mutterwo
     raise();
     activateWindow();
     m_rtbBearbeiten[0]->setFocus();
+    letzteBox = m_rtbBearbeiten[0];
+    ZeichentabelleAnbinden(letzteBox, false);
 }
 
 bool frmBearbeiten::eventFilter(QObject* Objekt, QEvent* Ereignis) {
+    // A click into the character table takes the focus from the box, which so becomes the
+    // box the table types into. Closing the dialog takes it too, but hands nothing.
+    if (Ereignis->type() == QEvent::FocusOut && offen)
+        setZeichentabelleZiel(static_cast<QWidget*>(Objekt));
     if (Ereignis->type() == QEvent::KeyPress) {
         const int taste = static_cast<QKeyEvent*>(Ereignis)->key();
         // A side never holds a line break typed with Enter: Enter means OK.
@@ -190,6 +202,9 @@ void frmBearbeiten::done(int Ergebnis) {
     if (warOffen)
         FensterplatzSpeichern(this, Fenstername);
     Tastaturlayouts::Aktivieren(Tastaturen(0).StartLayout());
+    // A closed dialog's boxes take no letters: the table goes back to the main window.
+    if (const QWidget* z = ZeichentabelleZiel(); z && z->window() == this)
+        ZeichentabelleAnbinden(frmPaukwerk::Hauptfenster(), false);
     QDialog::done(Ergebnis);
     if (warOffen)
         emit FormUnload();

@@ -72,6 +72,8 @@ private:
     QString gewählteLektion;
     bool offen = false;
     QWidget* besitzer = nullptr;
+    // The box that had the focus last: the character table types into it.
+    QTextEdit* letzteBox = nullptr;
 
     std::array<QTextEdit*, 2> m_rtbBearbeiten{};
     QPushButton* m_cmdPWZeichentabelle = nullptr;

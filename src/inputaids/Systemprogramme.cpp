@@ -6,8 +6,10 @@
 bool ErstesProgrammStarten(const std::vector<Systemprogramm>& Programme) {
     for (const Systemprogramm& p : Programme) {
         const QString pfad = QStandardPaths::findExecutable(p.Name);
-        if (!pfad.isEmpty())
-            return QProcess::startDetached(pfad, p.Argumente);
+        if (!pfad.isEmpty()) {
+            QProcess::startDetached(pfad, p.Argumente);
+            return true;
+        }
     }
     return false;
 }

@@ -11,7 +11,8 @@ struct Systemprogramm {
 };
 
 // Starts the first of the programs that is installed, without waiting for it; false when none
-// is installed or it could not be started.
+// is installed. One that is installed but fails to start is not reported: the desktop would
+// not either.
 bool ErstesProgrammStarten(const std::vector<Systemprogramm>& Programme);
 // The names, for messages: "gucharmap, kcharselect".
 QString Programmnamen(const std::vector<Systemprogramm>& Programme);

@@ -28,14 +28,6 @@ Tastenzustand zustand(const QKeyEvent* Taste) {
             .Strg = m.testFlag(Qt::ControlModifier) || m.testFlag(Qt::MetaModifier)};
 }
 
-// The key code of a typed character, as the field's key bindings expect it.
-int tastenCode(const QString& Text) {
-    if (Text.size() != 1)
-        return Qt::Key_unknown;
-    const char16_t groß = Text.at(0).toUpper().unicode();
-    return groß <= 0xff ? int(groß) : int(Qt::Key_unknown);
-}
-
 class Tastaturfeld : public QObject {
 public:
     Tastaturfeld(QWidget* Feld, std::function<void()> BeiFokus)
@@ -104,7 +96,8 @@ private:
             // Typed as if it came from the keyboard; without a scan code it passes this filter.
             const Qt::KeyboardModifiers m =
                 Taste->modifiers() & ~(Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
-            QKeyEvent getippt(QEvent::KeyPress, tastenCode(*text), m, *text, Taste->isAutoRepeat());
+            QKeyEvent getippt(QEvent::KeyPress, TastenCodeFür(*text), m, *text,
+                              Taste->isAutoRepeat());
             QCoreApplication::sendEvent(feld, &getippt);
         }
         return true;
@@ -118,4 +111,11 @@ private:
 
 void TastaturfeldEinrichten(QWidget* Feld, std::function<void()> BeiFokus) {
     new Tastaturfeld(Feld, std::move(BeiFokus));
+}
+
+int TastenCodeFür(const QString& Text) {
+    if (Text.size() != 1)
+        return Qt::Key_unknown;
+    const char16_t groß = Text.at(0).toUpper().unicode();
+    return groß <= 0xff ? int(groß) : int(Qt::Key_unknown);
 }

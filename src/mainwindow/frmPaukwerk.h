@@ -180,6 +180,9 @@ private:
     void TastaturVerbinden();
     void TastaturlayoutsEinlesen();
     void TastaturlayoutsAnzeigen();
+    // The character table's commands; the table types into this window until another binds
+    // it (src/inputaids/frmPaukwerkZeichentabelle.cpp).
+    void ZeichentabelleVerbinden();
 
     // Card files (src/files).
     void ZuletztGeöffnetAnzeigen();

@@ -144,6 +144,7 @@ void frmPaukwerk::BefehleVerbinden() {
     BackupUndSendenVerbinden();
     TastaturVerbinden();
     OptionenVerbinden();
+    ZeichentabelleVerbinden();
 }
 
 QAction* frmPaukwerk::Menübefehl(const QString& Name) const {

@@ -4,6 +4,7 @@
 #include "entry/Lektionen.h"
 #include "entry/frmLektion.h"
 #include "inputaids/clsTastatur.h"
+#include "inputaids/frmZeichentabelle.h"
 #include "learning/frmAntwort.h"
 #include "mainwindow/StatusPanel.h"
 #include "mainwindow/Textrahmen.h"
@@ -76,7 +77,7 @@ void frmPaukwerk::ModusBlockA() {
 
 // Mode 0 only: no card file.
 void frmPaukwerk::ModusBlockB() {
-    // Gap: the character table is closed here once it is built.
+    ZeichentabelleEntladen();
     AntwortfensterEntladen();
     Menübefehl("mnuDateien(1)")->setChecked(false);
     for (const char* befehl : {"mnuPWZeichentabelle", "mnuBackup", "mnuImportieren"})

@@ -2,6 +2,7 @@
 
 #include "cardfile/clsDatenbank.h"
 #include "common/basAllgemeinGui.h"
+#include "inputaids/frmZeichentabelle.h"
 #include "learning/Lernsteuerung.h"
 #include "mainwindow/Befehlszeile.h"
 #include "mainwindow/Bilder.h"
@@ -111,7 +112,7 @@ void frmPaukwerk::RegistryEinlesen() {
     KarteiEinstellungen& e = Einstellungen::Aktuell();
     e = KarteiEinstellungen::Lesen(KarteiName());
     TastaturlayoutsEinlesen();
-    // Gap: the character table is applied here once it is built.
+    ZeichentabelleAnbinden(this, e.StartZeichentabelle);
     for (QTextEdit* feld : m_rtbTextbox) {
         QFont schrift = feld->font();
         schrift.setPointSize(e.Schriftgröße);
