@@ -7,6 +7,7 @@
 #include "compare/clsVergleichen.h"
 #include "entry/Lektionen.h"
 #include "inputaids/clsTastatur.h"
+#include "inputaids/frmZeichentabelle.h"
 #include "learning/frmAntwort.h"
 #include "mainwindow/frmPaukwerk.h"
 #include "peripheral/Hilfe.h"
@@ -712,6 +713,8 @@ void frmOptions::OptionenZurücksetzen() {
     if (Dialoge::dienst().Meldung(frage, Dialoge::Knöpfe::JaNein, Dialoge::Symbol::Ausruf) !=
         Dialoge::Antwort::Ja)
         return;
+    // Closed first: an open table would note itself in the section that is deleted next.
+    ZeichentabelleEntladen();
     KarteiEinstellungen::Zurücksetzen(KarteiName());
     if (frmPaukwerk* haupt = frmPaukwerk::Hauptfenster())
         haupt->RegistryEinlesen();

@@ -113,10 +113,6 @@ TEST_F(Menüs, BaumUndFreigabeJeModus) {
     ausStopp(ModusAuflisten);
     f->ModusSetzen(0, ModusStopp);
 
-    // The character table commands come with their window; until then they show no state.
-    for (const char* name : {"mnuPWZeichentabelle", "mnuWindowsZeichentabelle"})
-        z[aktion(f, name)] = "??????";
-
     //                                               mode 012345
     const QString erwartet = R"(&Datei                                          ++...+
   &Neu...                               Ctrl+N  ++...+
@@ -129,8 +125,8 @@ TEST_F(Menüs, BaumUndFreigabeJeModus) {
     &E-Mail-Empfänger...                Ctrl+E  .+...+
   -
 &Aktion                                         ++++++
-  PW-Zeichentabelle...                  F11     ??????
-  Windows-Zeichentabelle...             F12     ??????
+  PW-Zeichentabelle...                  F11     .+++++
+  Windows-Zeichentabelle...             F12     ++++++
   &Letzte Eingabe zurückholen                   ......
   -
   Programm beenden                              ++++++

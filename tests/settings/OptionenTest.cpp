@@ -1,6 +1,7 @@
 // The options dialog on the real window: loading, OK and Abbrechen against the settings file,
 // the reactions of its fields, the preview and the resets; the main window's ways in.
 #include "cardfile/clsDatenbank.h"
+#include "inputaids/frmZeichentabelle.h"
 #include "learning/frmAntwort.h"
 #include "mainwindow/StatusPanel.h"
 #include "mainwindow/frmPaukwerk.h"
@@ -290,7 +291,10 @@ TEST_F(Optionen, ZurücksetzenBehältDieProgrammweitenSchlüsselVonAllgemeinPW) 
     klicken(d, "cmdOptionenZurücksetzen");
     EXPECT_EQ(text(d, "txtFachgröße(1)"), "40");
     EXPECT_TRUE(d->cmdAbbrechen()->isEnabled());
+    ZeichentabelleAnbinden(d, true);
     klicken(d, "cmdOptionenZurücksetzen");
+    EXPECT_EQ(frmZeichentabelle::Geladen(), nullptr);
+    EXPECT_EQ(Einstellungen::Lesen("Allgemein", "Start Zeichentabelle", "(fehlt)"), "(fehlt)");
     EXPECT_EQ(dialoge.aufrufe().back().text,
               "Sollen jetzt alle Optionen für Allgemein auf die Standardwerte zurückgesetzt "
               "werden?\rDieser Vorgang kann nicht rückgängig gemacht werden!");
