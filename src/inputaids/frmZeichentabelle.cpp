@@ -88,6 +88,12 @@ int ansiCode(const QString& Zeichen) {
     return Zeichen == "€" ? 128 : Zeichen.at(0).unicode();
 }
 
+QString statustext(const QString& Zeichen) {
+    return "[" + Zeichen + "] Tastenkombination: Alt+" +
+           QString("%1").arg(ansiCode(Zeichen), 4, 10, QChar('0')) +
+           " auf der Zehnertastatur (rechts)";
+}
+
 QRect pixel(int Links, int Oben, int Breite, int Höhe) {
     return {Links / TwipsProPixel, Oben / TwipsProPixel, Breite / TwipsProPixel,
             Höhe / TwipsProPixel};
@@ -160,9 +166,12 @@ frmZeichentabelle::frmZeichentabelle() {
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->setSpacing(0);
-    spalte->addWidget(KnöpfeAufbauen());
+    spalte->addWidget(KnöpfeAufbauen(), 0, Qt::AlignHCenter);
     spalte->addWidget(m_sbrStatus);
-    setFixedSize(sizeHint());
+    // The status text is never cut: where the desktop's font needs it, the window is wider
+    // than the buttons.
+    const int textbreite = m_panel->fontMetrics().horizontalAdvance(statustext("€")) + 16;
+    setFixedSize(std::max(sizeHint().width(), textbreite), sizeHint().height());
     FensterPlatzieren(this, Fenstername);
 }
 
@@ -215,9 +224,7 @@ void frmZeichentabelle::ZeichenKlick(int Index) {
             QApplication::sendEvent(feld, &taste);
         }
     }
-    m_panel->setText("[" + c + "] Tastenkombination: Alt+" +
-                     QString("%1").arg(ansiCode(c), 4, 10, QChar('0')) +
-                     " auf der Zehnertastatur (rechts)");
+    m_panel->setText(statustext(c));
 }
 
 void frmZeichentabelle::showEvent(QShowEvent* Ereignis) {

@@ -16,8 +16,11 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* Ereignis) override;
+    void paintEvent(QPaintEvent* Ereignis) override;
     bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
 
 private:
+    void RandLabelPlatzieren();
+
     QLabel* randLabel = nullptr;
 };

@@ -65,7 +65,9 @@ protected:
     void programmAufDemPfad(const QString& Name) {
         QFile::remove(pfad("gestartet"));
         const QString programm =
-            datei(Name, ("#!/bin/sh\necho \"$@\" > " + pfad("gestartet") + "\n").toUtf8());
+            datei(Name, ("#!/bin/sh\necho \"$@\" > " + pfad("notiz") + "\n/bin/mv " +
+                         pfad("notiz") + " " + pfad("gestartet") + "\n")
+                            .toUtf8());
         QFile::setPermissions(programm, QFile::permissions(programm) | QFile::ExeOwner);
         qputenv("PATH", heim.path().toUtf8());
     }
@@ -242,13 +244,17 @@ TEST_F(Zeichentabelle, ZeichentabelleDesDesktopsOderDieFrage) {
 TEST_F(Zeichentabelle, FehlendesTastaturlayoutFragtEinmalJeEinlesen) {
     // A hand-edited identifier no layout of the program has.
     dialoge.nein();
-    frmPaukwerk* f = starten({{"TastaturLayout Fremdsprache ID", "00000419"}});
+    frmPaukwerk* f = starten({{"TastaturLayout Fremdsprache ID", "00000419"},
+                              {"TastaturLayout Muttersprache ID", "0000040a"}});
     ASSERT_EQ(dialoge.aufrufe().size(), 1u);
     EXPECT_EQ(dialoge.aufrufe()[0].text, "Das TastaturLayout 00000419 ist auf diesem System nicht "
                                          "installiert.\rSoll jetzt ein Tastaturlayout installiert "
                                          "werden?.");
     EXPECT_EQ(f->lblTastaturLayout(1)->text(), "Tastaturlayout: 00000419");
-    EXPECT_EQ(f->lblTastaturLayout(0)->text(), "Tastaturlayout: Deutsch (Deutschland)");
+    // The longest language name fits beside the caption of a window of designed size.
+    const QLabel* label = f->lblTastaturLayout(0);
+    EXPECT_EQ(label->text(), "Tastaturlayout: Spanisch (Spanien, traditionelle Sortierung)");
+    EXPECT_GE(label->contentsRect().width(), label->fontMetrics().horizontalAdvance(label->text()));
 
     // Recounting reads the settings again: once more, not more often.
     dialoge.nein();
