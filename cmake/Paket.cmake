@@ -24,4 +24,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://paukwerk.example.org)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
+# The desktop character map of Aktion > Windows-Zeichentabelle...
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gucharmap | kcharselect")
 include(CPack)
