@@ -8,7 +8,9 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QTableView>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace {
@@ -24,6 +26,13 @@ void Auflisten_SQLite(benchmark::State& state) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(BenchKartei::erzeugt(int(state.range(0))).toUtf8().constData(), &db,
                     SQLITE_OPEN_READONLY, nullptr);
+    // The card file's text collation must exist to prepare the view; the bare query compares
+    // bytes.
+    sqlite3_create_collation(db, "PWTEXT", SQLITE_UTF8, nullptr,
+                             [](void*, int n1, const void* a, int n2, const void* b) {
+                                 const int c = memcmp(a, b, size_t(std::min(n1, n2)));
+                                 return c != 0 ? c : n1 - n2;
+                             });
     sqlite3_stmt* s = nullptr;
     if (sqlite3_prepare_v2(db, "SELECT * FROM \"Auflisten»\" ORDER BY Nr ASC", -1, &s, nullptr) !=
         SQLITE_OK)

@@ -94,10 +94,13 @@ void AuflistenModell::ordnen(int Spalte, bool Absteigend) {
             return texte[size_t(x.text)].compare(texte[size_t(y.text)]);
         return 0;
     };
-    std::sort(reihenfolge.begin(), reihenfolge.end(), [&](int a, int b) {
+    const auto vor = [&](int a, int b) {
         const int c = Absteigend ? vergleich(b, a) : vergleich(a, b);
         return c != 0 ? c < 0 : nummern[size_t(a)] < nummern[size_t(b)];
-    });
+    };
+    // The query usually delivers the rows in this order already.
+    if (!std::is_sorted(reihenfolge.begin(), reihenfolge.end(), vor))
+        std::sort(reihenfolge.begin(), reihenfolge.end(), vor);
 }
 
 void AuflistenModell::setTitel(const QStringList& Titel) {

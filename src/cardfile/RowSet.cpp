@@ -6,7 +6,16 @@
 #include <QRegularExpression>
 #include <sqlite3.h>
 
-RowSet::RowSet(std::vector<Spalte> Spalten, std::vector<std::vector<QVariant>> Zeilen,
+void Zeilenspeicher::anhängen(QVariant Wert) {
+    if (blöcke.empty() || blöcke.back().size() == Blockgröße()) {
+        blöcke.emplace_back();
+        blöcke.back().reserve(Blockgröße());
+    }
+    blöcke.back().push_back(std::move(Wert));
+    ++anzahl;
+}
+
+RowSet::RowSet(std::vector<Spalte> Spalten, Zeilenspeicher Zeilen,
                std::shared_ptr<Verbindung> Schreibbar)
     : spalten(std::move(Spalten)), zeilen(std::move(Zeilen)), verbindung(std::move(Schreibbar)) {}
 
@@ -28,7 +37,7 @@ bool RowSet::isDateColumn(int Position) const {
 QVariant RowSet::value(int Position) const {
     if (eof() || Position < 0 || Position >= columnCount())
         return {};
-    return zeilen[zeile][Position];
+    return zeilen.zelle(zeile, Position);
 }
 
 QVariant RowSet::value(const QString& Name) const {
@@ -36,12 +45,12 @@ QVariant RowSet::value(const QString& Name) const {
 }
 
 void RowSet::moveNext() {
-    if (zeile < zeilen.size())
+    if (zeile < zeilen.zeilen())
         ++zeile;
 }
 
 void RowSet::moveLast() {
-    zeile = zeilen.empty() ? 0 : zeilen.size() - 1;
+    zeile = zeilen.zeilen() == 0 ? 0 : zeilen.zeilen() - 1;
 }
 
 int RowSet::absolutePosition() const {
@@ -49,12 +58,13 @@ int RowSet::absolutePosition() const {
 }
 
 void RowSet::setAbsolutePosition(int Position) {
-    zeile = Position >= 1 && Position <= int(zeilen.size()) ? size_t(Position - 1) : zeilen.size();
+    zeile = Position >= 1 && size_t(Position) <= zeilen.zeilen() ? size_t(Position - 1)
+                                                                 : zeilen.zeilen();
 }
 
 void RowSet::close() {
     offen = false;
-    zeilen.clear();
+    zeilen.leeren();
     verbindung.reset();
 }
 
@@ -68,8 +78,8 @@ bool RowSet::find(const QString& Bedingung) {
     const bool istText = gesucht.size() >= 2 && gesucht.startsWith('\'') && gesucht.endsWith('\'');
     if (istText)
         gesucht = gesucht.mid(1, gesucht.size() - 2).replace("''", "'");
-    for (zeile = 0; zeile < zeilen.size(); ++zeile) {
-        const QVariant& wert = zeilen[zeile][spalte];
+    for (zeile = 0; zeile < zeilen.zeilen(); ++zeile) {
+        const QVariant& wert = zeilen.zelle(zeile, spalte);
         if (istText ? wert.toString().compare(gesucht, Qt::CaseInsensitive) == 0
                     : wert.toString() == gesucht)
             return true;
@@ -113,8 +123,8 @@ bool RowSet::setValue(const QString& Name, const QVariant& Wert) {
             const QString sql = "UPDATE " + name(tabelle) + " SET " +
                                 name(spalten[spalte].quellspalte) + " = ? WHERE " +
                                 name(schlüssel) + " = ?";
-            if (verbindung->ausführen(sql, {Wert, zeilen[zeile][schlüsselPos]}, &fehler)) {
-                zeilen[zeile][spalte] = Wert;
+            if (verbindung->ausführen(sql, {Wert, zeilen.zelle(zeile, schlüsselPos)}, &fehler)) {
+                zeilen.zelle(zeile, spalte) = Wert;
                 return true;
             }
             details = verbindung->fehlerdetails();

@@ -4,9 +4,36 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class Verbindung;
+
+// The values of a statement's rows, row after row, kept in blocks of a fixed number of rows: a
+// listing of 100,000 cards takes a few hundred allocations that the allocator reuses, and
+// growing never moves the values already read.
+class Zeilenspeicher {
+public:
+    explicit Zeilenspeicher(int Spalten = 0) : breite(size_t(Spalten)) {}
+    // Appends the next value; a row is complete after one value per column.
+    void anhängen(QVariant Wert);
+    size_t zeilen() const { return breite == 0 ? 0 : anzahl / breite; }
+    const QVariant& zelle(size_t Zeile, int Position) const {
+        const size_t i = Zeile * breite + size_t(Position);
+        return blöcke[i / Blockgröße()][i % Blockgröße()];
+    }
+    QVariant& zelle(size_t Zeile, int Position) {
+        return const_cast<QVariant&>(std::as_const(*this).zelle(Zeile, Position));
+    }
+    void leeren() { *this = Zeilenspeicher(int(breite)); }
+
+private:
+    static constexpr size_t Blockzeilen = 256;
+    size_t Blockgröße() const { return Blockzeilen * breite; }
+    size_t breite;
+    size_t anzahl = 0;
+    std::vector<std::vector<QVariant>> blöcke;
+};
 
 // The rows of one statement, fetched completely. Positions are 0-based for columns and
 // 1-based for rows (absolutePosition), as the program has always counted them.
@@ -19,7 +46,7 @@ public:
         QString quellspalte;
     };
 
-    RowSet(std::vector<Spalte> Spalten, std::vector<std::vector<QVariant>> Zeilen,
+    RowSet(std::vector<Spalte> Spalten, Zeilenspeicher Zeilen,
            std::shared_ptr<Verbindung> Schreibbar = {});
 
     int columnCount() const { return int(spalten.size()); }
@@ -33,13 +60,15 @@ public:
     QVariant value(const QString& Name) const;
     // Value of any row (0-based, in range) without moving the current row; for views that show
     // every row.
-    const QVariant& wert(int Zeile, int Position) const { return zeilen[size_t(Zeile)][Position]; }
+    const QVariant& wert(int Zeile, int Position) const {
+        return zeilen.zelle(size_t(Zeile), Position);
+    }
 
-    bool eof() const { return !offen || zeile >= zeilen.size(); }
+    bool eof() const { return !offen || zeile >= zeilen.zeilen(); }
     void moveFirst() { zeile = 0; }
     void moveNext();
     void moveLast();
-    int recordCount() const { return offen ? int(zeilen.size()) : 0; }
+    int recordCount() const { return offen ? int(zeilen.zeilen()) : 0; }
     // 1-based; 0 at end of rows.
     int absolutePosition() const;
     void setAbsolutePosition(int Position);
@@ -58,7 +87,7 @@ public:
 
 private:
     std::vector<Spalte> spalten;
-    std::vector<std::vector<QVariant>> zeilen;
+    Zeilenspeicher zeilen;
     std::shared_ptr<Verbindung> verbindung;
     size_t zeile = 0;
     bool offen = true;

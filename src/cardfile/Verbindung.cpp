@@ -201,9 +201,12 @@ bool Verbindung::öffnen(const QString& Datei, QString* Fehler) {
     // A file the user marked read-only is opened read-only, even for a user who could write it.
     const bool schreibgeschützt =
         QFileInfo::exists(Datei) && !(QFile::permissions(Datei) & QFileDevice::WriteOwner);
-    const int rc =
-        sqlite3_open_v2(Datei.toUtf8().constData(), &neu,
-                        schreibgeschützt ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_open_v2(
+        Datei.toUtf8().constData(), &neu,
+        // A connection serves one thread at a time; the engine's own locking
+        // per call is wasted on it.
+        (schreibgeschützt ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX,
+        nullptr);
     db = neu;
     sqlite3_busy_timeout(db, 3000);
     if (rc == SQLITE_OK)
@@ -320,12 +323,10 @@ bool Verbindung::abfragen(const QString& Jet, Ergebnis* Ergebnis, QString* Fehle
         sp.quellspalte = QString::fromUtf8(sqlite3_column_origin_name(s, i));
     }
     int rc;
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-        std::vector<QVariant> zeile(spalten);
+    Ergebnis->zeilen = Zeilenspeicher(spalten);
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW)
         for (int i = 0; i < spalten; ++i)
-            zeile[i] = spaltenwert(s, i);
-        Ergebnis->zeilen.push_back(std::move(zeile));
-    }
+            Ergebnis->zeilen.anhängen(spaltenwert(s, i));
     if (rc != SQLITE_DONE)
         melden(Fehler);
     sqlite3_reset(s);

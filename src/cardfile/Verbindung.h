@@ -31,7 +31,7 @@ public:
 
     struct Ergebnis {
         std::vector<RowSet::Spalte> spalten;
-        std::vector<std::vector<QVariant>> zeilen;
+        Zeilenspeicher zeilen;
     };
     // Runs one Jet statement and fetches all its rows; false and Fehler on failure.
     bool abfragen(const QString& Jet, Ergebnis* Ergebnis, QString* Fehler);

@@ -39,7 +39,7 @@ bool seitenKopieren(Verbindung& Quelle, Verbindung& Kopie, QString* Fehler) {
     if (!Kopie.abfragen("PRAGMA quick_check", &prüfung, Fehler))
         return false;
     const QString befund =
-        prüfung.zeilen.empty() ? QString() : prüfung.zeilen.front().front().toString();
+        prüfung.zeilen.zeilen() == 0 ? QString() : prüfung.zeilen.zelle(0, 0).toString();
     if (befund != "ok") {
         *Fehler = "Die Kartei ist beschädigt; die Kopie wurde nicht geschrieben.\r(" + befund + ")";
         return false;
