@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -173,6 +174,12 @@ frmZeichentabelle::frmZeichentabelle() {
     const int textbreite = m_panel->fontMetrics().horizontalAdvance(statustext("€")) + 16;
     setFixedSize(std::max(sizeHint().width(), textbreite), sizeHint().height());
     FensterPlatzieren(this, Fenstername);
+    // Its designed place counts from the right screen edge for the designed width.
+    if (const QScreen* bildschirm = screen()) {
+        const QRect frei = bildschirm->availableGeometry();
+        if (geometry().right() > frei.right())
+            move(std::max(frei.left(), frei.right() + 1 - width()), y());
+    }
 }
 
 QWidget* frmZeichentabelle::KnöpfeAufbauen() {
@@ -214,7 +221,8 @@ QWidget* frmZeichentabelle::KnöpfeAufbauen() {
 
 void frmZeichentabelle::ZeichenKlick(int Index) {
     const QString c = zeichen(Index);
-    if (QWidget* feld = empfänger()) {
+    // A disabled window (the main window under the listing) takes no letters.
+    if (QWidget* feld = empfänger(); feld && feld->isEnabled()) {
         feld->window()->activateWindow();
         feld->setFocus(Qt::OtherFocusReason);
         // As if typed: it replaces a selection or goes in at the caret. Without a scan code

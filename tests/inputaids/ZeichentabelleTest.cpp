@@ -12,7 +12,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextEdit>
 
@@ -89,6 +91,10 @@ TEST_F(Zeichentabelle, KnöpfeMitIhrenZeichenDreiVerborgen) {
     frmZeichentabelle* t = frmZeichentabelle::Geladen();
     ASSERT_TRUE(t);
     EXPECT_EQ(t->windowTitle(), "Zeichentabelle");
+    // At the right edge of the screen, whole.
+    const QRect bildschirm = t->screen()->availableGeometry();
+    EXPECT_LE(t->x() + t->width(), bildschirm.right() + 1);
+    EXPECT_GT(t->x() + t->width(), bildschirm.right() - 80);
     QString zeichen;
     for (int i = 0; i < frmZeichentabelle::AnzahlZeichen; ++i) {
         zeichen += t->cmdZeichen(i)->text();
@@ -163,11 +169,30 @@ TEST_F(Zeichentabelle, TipptInsZuletztBenutzteFeldDesBearbeitungsdialogs) {
     EXPECT_EQ(ZeichentabelleZiel(), f);
 }
 
+TEST_F(Zeichentabelle, DasSuchfensterBindetSeinSuchfeldUndGibtSieZurück) {
+    frmPaukwerk* f = starten();
+    f->cmdStopp()->click();
+    auslösen(f, "mnuSuchen");
+    QWidget* suchen = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "frmSuchen")
+            suchen = w;
+    ASSERT_TRUE(suchen);
+    auto* suchtext = kind<QLineEdit>(suchen, "txtSuchtext");
+    QTest::keyClicks(suchtext, "caf");
+    klicken(suchen, "cmdPWZeichentabelle");
+    tabelleAktivieren();
+    klick(43);
+    EXPECT_EQ(suchtext->text(), "café");
+    suchen->close();
+    EXPECT_EQ(ZeichentabelleZiel(), f);
+}
+
 TEST_F(Zeichentabelle, OffenBeimBeendenÖffnetSieSichMitDerKarteiWieder) {
     frmPaukwerk* f = starten();
     auslösen(f, "mnuPWZeichentabelle");
     frmZeichentabelle* t = frmZeichentabelle::Geladen();
-    t->move(t->pos() + QPoint(30, 20));
+    t->move(t->pos() + QPoint(-30, 20));
     const QPoint ort = t->pos();
     f->cmdStopp()->click();
     f->close();
