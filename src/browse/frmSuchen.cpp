@@ -19,14 +19,12 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QTreeView>
@@ -248,19 +246,7 @@ QWidget* frmSuchen::SchalterAufbauen() {
 }
 
 void frmSuchen::Platzieren() {
-    const Einstellungen::Fensterplatz platz = Einstellungen::FensterplatzLesen(Fenstername);
-    resize(QSize(pixel(platz.Width), pixel(platz.Height)).expandedTo(minimumSizeHint()));
-    QPoint ort(pixel(platz.Left), pixel(platz.Top));
-    // A place no screen shows any more would hide the window; it opens at its designed place.
-    const auto bildschirme = QGuiApplication::screens();
-    const bool sichtbar = std::any_of(bildschirme.begin(), bildschirme.end(), [&](QScreen* s) {
-        return s->availableGeometry().intersects(QRect(ort, size()));
-    });
-    if (!sichtbar && !bildschirme.isEmpty()) {
-        const auto vorgabe = Einstellungen::FensterplatzVorgabe(Fenstername);
-        ort = QPoint(pixel(vorgabe.Left), pixel(vorgabe.Top));
-    }
-    move(ort);
+    FensterPlatzieren(this, Fenstername, minimumSizeHint());
 }
 
 void frmSuchen::DateienEintragen() {
@@ -441,10 +427,7 @@ void frmSuchen::closeEvent(QCloseEvent* Ereignis) {
     m_lauf->Abwarten();
     if (!geschlossen) {
         geschlossen = true;
-        const QRect rahmen = geometry();
-        Einstellungen::FensterplatzSchreiben(
-            Fenstername, {rahmen.x() * TwipsProPixel, rahmen.y() * TwipsProPixel,
-                          rahmen.width() * TwipsProPixel, rahmen.height() * TwipsProPixel});
+        FensterplatzSpeichern(this, Fenstername);
         if (besitzer) {
             besitzer->setEnabled(true);
             besitzer->activateWindow();
