@@ -49,6 +49,8 @@ constexpr int TwipsProPixel = 15;
 
 const char* const Hilfethemen[] = {"Allgemein.htm", "Fachgroessen.htm",    "Lernpausenzeiten.htm",
                                    "Meldungen.htm", "Optionen Lernen.htm", "Aussehen.htm"};
+const QString ImmerDieselbeLektion =
+    QStringLiteral("Neue Karteikarten immer in dieselbe Lektion eingeben");
 const QStringList Prozente = {"30%", "40%", "50%", "60%", "70%", "80%", "90%", "99%"};
 const QStringList Schriftgrößen = {"8", "10", "12", "14", "18", "24"};
 // Qt reads these; the metafile formats of the old filter are left out, nothing here shows them.
@@ -98,6 +100,14 @@ QWidget* zeile(QWidget* Eltern, std::initializer_list<QWidget*> Teile) {
         reihe->addWidget(teil);
     reihe->addStretch();
     return z;
+}
+
+// A name in a caption: shortened to Breite pixels with "...", whole in the tooltip, and an "&"
+// shown as itself rather than marking an access key.
+QString beschriftung(QWidget* W, const QString& Name, int Breite) {
+    const QString kurz = W->fontMetrics().elidedText(Name, Qt::ElideRight, Breite);
+    W->setToolTip(kurz == Name ? QString() : Name);
+    return QString(kurz).replace('&', "&&");
 }
 
 void setzen(QLineEdit* Feld, int Wert) {
@@ -181,8 +191,9 @@ frmOptions::frmOptions(QWidget* Besitzer, int Tab)
 
 QWidget* frmOptions::AllgemeinAufbauen() {
     auto* seite = new QWidget;
-    fraThema = new QGroupBox(KarteiName() + " ist...", seite);
+    fraThema = new QGroupBox(seite);
     fraThema->setObjectName("fraThema");
+    fraThema->setTitle(beschriftung(fraThema, KarteiName(), px(5000)) + " ist...");
     cboThemengebiet =
         liste("cboThemengebiet", {"...eine Fremdsprache", "...ein Themengebiet"}, fraThema);
     for (int i = 0; i < 2; ++i) {
@@ -211,8 +222,7 @@ QWidget* frmOptions::AllgemeinAufbauen() {
     mutter->addWidget(new QLabel("Tastaturlayout:", fraMuttersprache), 0, 1);
     mutter->addWidget(cboTastaturLayout[1], 0, 2);
 
-    chkStdEingabeLektion = kästchen("chkStdEingabeLektion",
-                                    "Neue Karteikarten immer in dieselbe Lektion eingeben", seite);
+    chkStdEingabeLektion = kästchen("chkStdEingabeLektion", ImmerDieselbeLektion, seite);
     chkBackup =
         kästchen("chkBackup", "Backup-Datei automatisch bei Programmstart erstellen", seite);
     cmdPWDateiReset = new QPushButton("PW-Datei zurücksetzten...", seite);
@@ -443,9 +453,13 @@ void frmOptions::Füllen() {
     const bool eigeneLektion = e.StandardEingabeLektion > 0;
     chkStdEingabeLektion->setChecked(true);
     chkStdEingabeLektion->setEnabled(eigeneLektion);
-    if (eigeneLektion)
-        chkStdEingabeLektion->setText("Neue Karteikarten immer in '" +
-                                      Lektion(e.StandardEingabeLektion) + "' eingeben");
+    chkStdEingabeLektion->setToolTip({});
+    chkStdEingabeLektion->setText(
+        eigeneLektion
+            ? "Neue Karteikarten immer in '" +
+                  beschriftung(chkStdEingabeLektion, Lektion(e.StandardEingabeLektion), px(3000)) +
+                  "' eingeben"
+            : ImmerDieselbeLektion);
     chkBackup->setChecked(e.AutomatischesBackup);
 
     for (int i = 1; i <= 5; ++i) {

@@ -5,6 +5,7 @@
 #include "learning/frmAntwort.h"
 #include "mainwindow/StatusPanel.h"
 #include "mainwindow/frmPaukwerk.h"
+#include "peripheral/frmHilfe.h"
 #include "settings/Einstellungen.h"
 #include "settings/KarteiEinstellungen.h"
 #include "settings/frmOptions.h"
@@ -20,6 +21,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -280,12 +282,28 @@ TEST_F(Optionen, StrgTabWechseltDenTabAuchVonDenKnöpfenAus) {
     }
 }
 
+TEST_F(Optionen, HilfeZeigtDasThemaDesTabs) {
+    frmOptions* d = öffnen();
+    const char* const themen[] = {"Allgemein.htm", "Fachgroessen.htm",    "Lernpausenzeiten.htm",
+                                  "Meldungen.htm", "Optionen Lernen.htm", "Aussehen.htm"};
+    for (int i = 0; i < 6; ++i) {
+        d->tbsOptions()->setCurrentIndex(i);
+        klicken(d, "cmdHilfe");
+        EXPECT_EQ(frmHilfe::Fenster()->Browser()->source().fileName(), themen[i]);
+    }
+    EXPECT_TRUE(d->isVisible());
+}
+
 TEST_F(Optionen, ZurücksetzenBehältDieProgrammweitenSchlüsselVonAllgemeinPW) {
     Einstellungen::FensterplatzSchreiben("frmPaukwerk", {1500, 2000, 0, 0});
     Einstellungen::ZuletztGeöffnetSchreiben(1, "/irgendwo/Allgemein.PW");
     Einstellungen::Schreiben(Einstellungen::Allgemein, "Fachgröße 1", "40");
+    Einstellungen::Schreiben(Einstellungen::Allgemein, "Standard Eingabe-Lektion", "100");
     frmOptions* d = öffnen("Allgemein.PW");
     EXPECT_EQ(text(d, "txtFachgröße(1)"), "40");
+    auto* lektion = kind<QCheckBox>(d, "chkStdEingabeLektion");
+    EXPECT_EQ(lektion->text(), "Neue Karteikarten immer in 'Standardlektion' eingeben");
+    EXPECT_TRUE(lektion->isEnabled());
 
     dialoge.nein().ja();
     klicken(d, "cmdOptionenZurücksetzen");
@@ -300,6 +318,8 @@ TEST_F(Optionen, ZurücksetzenBehältDieProgrammweitenSchlüsselVonAllgemeinPW) 
               "werden?\rDieser Vorgang kann nicht rückgängig gemacht werden!");
     EXPECT_EQ(dialoge.aufrufe().back().symbol, Dialoge::Symbol::Ausruf);
     EXPECT_EQ(text(d, "txtFachgröße(1)"), "25");
+    EXPECT_EQ(lektion->text(), "Neue Karteikarten immer in dieselbe Lektion eingeben");
+    EXPECT_FALSE(lektion->isEnabled());
     EXPECT_FALSE(d->cmdAbbrechen()->isEnabled());
     QTest::keyClick(d, Qt::Key_Escape);
     EXPECT_TRUE(d->isVisible());
