@@ -152,6 +152,23 @@ TEST_F(Optionen, ZahlenfelderPrüfenBeimVerlassenUndFach1SchlägtVor) {
     EXPECT_EQ(dialoge.aufrufe()[2].symbol, Dialoge::Symbol::Ausruf);
 }
 
+TEST_F(Optionen, ThemengebietUndProzentlisteWirkenSofort) {
+    frmOptions* d = öffnen();
+    auto* thema = kind<QComboBox>(d, "cboThemengebiet");
+    thema->setCurrentIndex(1);
+    EXPECT_FALSE(kind<QLineEdit>(d, "txtMuttersprache")->isEnabled());
+    EXPECT_FALSE(kind<QComboBox>(d, "cboTastaturLayout(1)")->isEnabled());
+    thema->setCurrentIndex(0);
+    EXPECT_TRUE(kind<QLineEdit>(d, "txtMuttersprache")->isEnabled());
+    EXPECT_TRUE(kind<QComboBox>(d, "cboTastaturLayout(1)")->isEnabled());
+
+    kind<QRadioButton>(d, "optAlleAlternativenBeantworten")->click();
+    auto* prozente = kind<QComboBox>(d, "cboAlternativenProzent");
+    prozente->showPopup();
+    EXPECT_TRUE(kind<QRadioButton>(d, "optMindestens")->isChecked());
+    prozente->hidePopup();
+}
+
 TEST_F(Optionen, AntwortfensterZeitenFolgenIhrenKästchen) {
     frmOptions* d = öffnen();
     auto* schließen0 = kind<QCheckBox>(d, "chkAntwortSchließen(0)");
