@@ -42,4 +42,22 @@ inline qint64 zählen(sqlite3_stmt* Anweisung, std::initializer_list<double> Wer
     return n;
 }
 
+// One prepared statement on a bare connection, for the floors.
+struct Anweisung {
+    sqlite3_stmt* s = nullptr;
+    Anweisung(sqlite3* db, const QByteArray& sql) {
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr) != SQLITE_OK)
+            qFatal("%s", sqlite3_errmsg(db));
+    }
+    ~Anweisung() { sqlite3_finalize(s); }
+    Anweisung(const Anweisung&) = delete;
+    Anweisung& operator=(const Anweisung&) = delete;
+    qint64 zahl(std::initializer_list<double> werte) { return zählen(s, werte); }
+    void ausführen() {
+        while (sqlite3_step(s) == SQLITE_ROW) {
+        }
+        sqlite3_reset(s);
+    }
+};
+
 } // namespace BenchKartei

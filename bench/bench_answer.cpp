@@ -46,15 +46,7 @@ void Antwortzyklus_clsDatenbank(benchmark::State& state) {
     }
 }
 
-struct Anweisung {
-    sqlite3_stmt* s = nullptr;
-    Anweisung(sqlite3* db, const QByteArray& sql) {
-        if (sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr) != SQLITE_OK)
-            qFatal("%s", sqlite3_errmsg(db));
-    }
-    ~Anweisung() { sqlite3_finalize(s); }
-    qint64 zahl(std::initializer_list<double> werte) { return BenchKartei::zählen(s, werte); }
-};
+using BenchKartei::Anweisung;
 
 void Antwortzyklus_SQLite(benchmark::State& state) {
     sqlite3* db = nullptr;

@@ -57,19 +57,7 @@ void PlusEins_clsDatenbank(benchmark::State& state) {
     }
 }
 
-struct Anweisung {
-    sqlite3_stmt* s = nullptr;
-    Anweisung(sqlite3* db, const QByteArray& sql) {
-        if (sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr) != SQLITE_OK)
-            qFatal("%s", sqlite3_errmsg(db));
-    }
-    ~Anweisung() { sqlite3_finalize(s); }
-    void ausführen() {
-        while (sqlite3_step(s) == SQLITE_ROW) {
-        }
-        sqlite3_reset(s);
-    }
-};
+using BenchKartei::Anweisung;
 
 // The floor: the chosen cards' numbers, then one UPDATE of exactly those numbers.
 void verschieben_SQLite(benchmark::State& state, const char* Wählen, int Ziel) {

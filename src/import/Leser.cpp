@@ -250,6 +250,12 @@ void fachdateiLesen(const QString& Pfad, int Fach, const Lesevorgang& Vorgang,
     Ergebnis.QuellKartenAnzahl += k - 1;
 }
 
+// "In Datei sind n Karteikarten", the status after reading a file.
+void quellstatusSetzen(const Zeilenquelle& Quelle, Leseergebnis& Ergebnis) {
+    Ergebnis.Status = "In " + QFileInfo(Quelle.Datei()).fileName() + " sind " +
+                      anzahlText(Ergebnis.QuellKartenAnzahl) + " Karteikarten";
+}
+
 } // namespace
 
 QString Dateifilter() {
@@ -347,8 +353,7 @@ void Version2002Einlesen(Zeilenquelle& Quelle, const Lesevorgang& Vorgang, Lesee
             return;
         Ergebnis.QuellKartenAnzahl += qint32(n);
     }
-    Ergebnis.Status = "In " + QFileInfo(Quelle.Datei()).fileName() + " sind " +
-                      anzahlText(Ergebnis.QuellKartenAnzahl) + " Karteikarten";
+    quellstatusSetzen(Quelle, Ergebnis);
 }
 
 void DatenbankEinlesen(Zeilenquelle& Quelle, int Version, const QString& Tabelle,
@@ -359,8 +364,7 @@ void DatenbankEinlesen(Zeilenquelle& Quelle, int Version, const QString& Tabelle
     }
     const qint64 n = Quelle.Anzahl(Tabelle);
     Ergebnis.QuellKartenAnzahl = qint32(std::min<qint64>(n, INT32_MAX));
-    Ergebnis.Status = "In " + QFileInfo(Quelle.Datei()).fileName() + " sind " +
-                      anzahlText(Ergebnis.QuellKartenAnzahl) + " Karteikarten";
+    quellstatusSetzen(Quelle, Ergebnis);
 
     if (Version == 2003) {
         const QStringList spalten = {"KeyNr",        "Fachnummer",       "Mutterwort", "Fremdwort",
