@@ -1,6 +1,7 @@
 // The options dialog on the real window: loading, OK and Abbrechen against the settings file,
 // the reactions of its fields, the preview and the resets; the main window's ways in.
 #include "cardfile/clsDatenbank.h"
+#include "inputaids/clsTastatur.h"
 #include "inputaids/frmZeichentabelle.h"
 #include "learning/frmAntwort.h"
 #include "mainwindow/StatusPanel.h"
@@ -21,6 +22,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -167,6 +169,37 @@ TEST_F(Optionen, ThemengebietUndProzentlisteWirkenSofort) {
     prozente->showPopup();
     EXPECT_TRUE(kind<QRadioButton>(d, "optMindestens")->isChecked());
     prozente->hidePopup();
+}
+
+// A layout the system cannot load keeps the focus in its list, and OK does not close.
+TEST_F(Optionen, NichtInstalliertesLayoutHältDenFokus) {
+    frmOptions* d = öffnen();
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(d));
+    QTemporaryDir leer;
+    Tastaturlayouts::setXkbWurzel(leer.path());
+    auto* layout = kind<QComboBox>(d, "cboTastaturLayout(0)");
+    layout->setFocus();
+    dialoge.nein();
+    const int französisch = layout->findText("Französisch (Frankreich)");
+    layout->setCurrentIndex(französisch);
+    emit layout->activated(französisch);
+    EXPECT_EQ(dialoge.aufrufe().size(), 1u);
+    kind<QLineEdit>(d, "txtMuttersprache")->setFocus();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return layout->hasFocus(); }));
+    klicken(d, "cmdOK");
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(layout->hasFocus());
+    EXPECT_EQ(gespeichert("TastaturLayout Fremdsprache ID"), "(fehlt)");
+
+    // Back to a layout that loads: OK writes it.
+    Tastaturlayouts::setXkbWurzel({});
+    const int deutsch = layout->findText("Deutsch (Deutschland)");
+    layout->setCurrentIndex(deutsch);
+    emit layout->activated(deutsch);
+    klicken(d, "cmdOK");
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(gespeichert("TastaturLayout Fremdsprache ID"), "00000407");
 }
 
 TEST_F(Optionen, AntwortfensterZeitenFolgenIhrenKästchen) {
