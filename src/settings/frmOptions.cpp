@@ -160,6 +160,9 @@ frmOptions::frmOptions(QWidget* Besitzer, int Tab)
     cmdOK->setDefault(true);
     connect(cmdHilfe, &QPushButton::clicked, this,
             [this] { HilfeAnzeigen(Hilfethemen[m_tbsOptions->currentIndex()]); });
+    // F1, as everywhere else in the program, opens the same page.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, cmdHilfe,
+            &QPushButton::click);
     connect(cmdZurücksetzen, &QPushButton::clicked, this, [this] { OptionenZurücksetzen(); });
     connect(m_cmdAbbrechen, &QPushButton::clicked, this, [this] { reject(); });
     connect(cmdOK, &QPushButton::clicked, this, [this] { OK(); });

@@ -341,6 +341,12 @@ TEST_F(Optionen, HilfeZeigtDasThemaDesTabs) {
         klicken(d, "cmdHilfe");
         EXPECT_EQ(frmHilfe::Fenster()->Browser()->source().fileName(), themen[i]);
     }
+    // F1 opens the page of the tab too.
+    d->tbsOptions()->setCurrentIndex(1);
+    d->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([d] { return QApplication::activeWindow() == d; }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+    EXPECT_EQ(frmHilfe::Fenster()->Browser()->source().fileName(), "Fachgroessen.htm");
     EXPECT_TRUE(d->isVisible());
 }
 
