@@ -225,4 +225,17 @@ TEST_F(Menüs, TastenImStopp) {
     EXPECT_EQ(Einstellungen::Aktuell().Fachgröße[1], 40);
 }
 
+// Of the panels that open no options, "LernzeitHeute" does nothing and "Lernzeit" ends the
+// learning unit, which sets its counters back to 0.
+TEST_F(Menüs, LernzeitpanelsBeimDoppelklick) {
+    frmPaukwerk* f = starten();
+    f->Panel("richtig")->setText("3");
+    QTest::mouseDClick(f->Panel("LernzeitHeute"), Qt::LeftButton);
+    EXPECT_EQ(f->Panel("richtig")->Text(), "3");
+    QTest::mouseDClick(f->Panel("Lernzeit"), Qt::LeftButton);
+    EXPECT_EQ(f->Panel("richtig")->Text(), "0");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(dialoge.aufrufe().empty());
+}
+
 } // namespace
