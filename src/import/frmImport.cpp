@@ -450,10 +450,20 @@ void frmImport::Sortiert(int Spalte) {
 
 void frmImport::Spaltenbreiten() {
     const int breiten[] = {0, 670, 1450, 1180, 1180, -1, -1, 0, 0, 0, 0, 0, 0};
-    const int seite = std::abs(width() * TwipsProPixel - 5000) / 2;
-    QHeaderView* kopf = m_lvwImport->header();
+    // The box columns hold the longest box name whole, whatever the desktop's font; the two
+    // sides give up what they need beyond their designed width.
+    const int fach =
+        std::max(pixel(1180), m_lvwImport->fontMetrics().horizontalAdvance("Eingabefach") +
+                                  2 * style()->pixelMetric(QStyle::PM_HeaderMargin) + 8);
+    const int seite = std::max(
+        pixel(std::abs(width() * TwipsProPixel - 5000) / 2) - (fach - pixel(1180)), pixel(1000));
+    const auto breite = [&](int Spalte) {
+        if (Spalte == Importliste::FachVor || Spalte == Importliste::FachZurück)
+            return fach;
+        return breiten[Spalte] < 0 ? seite : pixel(breiten[Spalte]);
+    };
     for (int i = 0; i < Importliste::Spaltenzahl; ++i)
-        kopf->resizeSection(i, pixel(breiten[i] < 0 ? seite : breiten[i]));
+        m_lvwImport->header()->resizeSection(i, breite(i));
     m_lvwImport->scrollTo(m_lvwImport->currentIndex());
 }
 

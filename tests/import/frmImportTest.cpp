@@ -96,6 +96,12 @@ TEST_F(ImportFenster, LesenTauschenUndEinsZuEinsImportieren) {
     EXPECT_EQ(zelle(f, 0, Importliste::Eingabedatum), "24.5.2003 0:43:00");
     EXPECT_EQ(f->lvwImport()->header()->sectionSize(Importliste::Nr), 670 / 15);
     EXPECT_EQ(f->lvwImport()->header()->sectionSize(Importliste::Eingabedatum), 0);
+    // Every box name is readable whole in its column.
+    for (const int spalte : {Importliste::FachVor, Importliste::FachZurück})
+        for (const QString name : {"Eingabefach", "Lernfach 5", "Lexikon"})
+            EXPECT_LT(f->lvwImport()->fontMetrics().horizontalAdvance(name),
+                      f->lvwImport()->header()->sectionSize(spalte) - 6)
+                << name.toStdString();
 
     // Swapping reads the file again with the sides exchanged.
     f->Knopf("Tauschen")->trigger();
