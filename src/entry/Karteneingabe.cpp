@@ -36,6 +36,13 @@ QString ohneEndLeerzeichen(QString Text) {
     return Text;
 }
 
+// The comparison trims only blanks, but a side is stored trimmed of all white space: a side
+// of pasted tabs alone would pass and be stored empty. The second check runs only after the
+// first passed, so the reason is reported once.
+bool seiteGültig(clsVergleichen& Vergleich, const QString& Seite) {
+    return Vergleich.Los(Seite, Platzhalter) && Vergleich.Los(Seite.trimmed(), Platzhalter);
+}
+
 } // namespace
 
 void EingabeLektionErstmalsKlären() {
@@ -77,9 +84,9 @@ void EingabeHinweisZeigen() {
 
 int UngültigeSeite(clsVergleichen& Vergleich, const QString& Oben, const QString& Unten) {
     Vergleich.setVergleichsModus(clsVergleichen::ModusSyntax);
-    if (!Vergleich.Los(Oben, Platzhalter))
+    if (!seiteGültig(Vergleich, Oben))
         return 0;
-    if (!Vergleich.Los(Unten, Platzhalter))
+    if (!seiteGültig(Vergleich, Unten))
         return 1;
     return -1;
 }

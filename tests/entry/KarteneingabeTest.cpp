@@ -103,6 +103,9 @@ TEST_F(KarteneingabeTest, SyntaxpruefungNenntDieErsteUngueltigeSeite) {
         {"   ", "house", 0, clsVergleichen::GrundUngültig},
         {"Haus", "(the house)", 1, clsVergleichen::GrundUngültig},
         {"Haus", "[]", 1, clsVergleichen::GrundUngültig},
+        // Pasted white space other than blanks: the side would be stored empty.
+        {"\t", "house", 0, clsVergleichen::GrundUngültig},
+        {"Haus", "\t;\u2003", 1, clsVergleichen::GrundUngültig},
         {"Haus (Gebäude", "house", 0, clsVergleichen::GrundKlammerFehlt},
         {"Haus", "house\nhome", 1, clsVergleichen::GrundZeilenumbruch},
         {neunundneunzig.join("; "), "x", 0, clsVergleichen::GrundIndexgrenze},
