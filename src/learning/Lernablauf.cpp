@@ -10,6 +10,8 @@
 #include "learning/Lernschritt.h"
 #include "settings/KarteiEinstellungen.h"
 
+#include <algorithm>
+
 using Dialoge::Antwort;
 using Dialoge::Knöpfe;
 using Dialoge::Symbol;
@@ -91,10 +93,10 @@ bool Lernablauf::FachPrüfen(int Fach) {
         if (Fach == 1 && wartend >= menge &&
             meldung(Fachstand::AuffüllAngebot(menge), Knöpfe::JaNein, Symbol::Ausruf,
                     HilfeAuffüllen) == Antwort::Ja) {
-            Fach1AuffüllenMit(menge);
-            return true;
-        }
-        if (e.MeldungenFüllgrade)
+            // A refill that failed has been reported; the box is still empty.
+            if (Fach1AuffüllenMit(menge))
+                return true;
+        } else if (e.MeldungenFüllgrade)
             meldung(Fachstand::FachLeerMeldung(FachName(Fach)), Knöpfe::OK, Symbol::Ausruf);
     }
     fenster.FachknopfLösen(Fach);
@@ -211,10 +213,16 @@ void Lernablauf::BearbeitungSpeichern() {
         }
     }
     const int mutterFeld = richtung() == 1 ? 0 : 1;
-    for (const QString& anweisung :
-         Lernschritt::BearbeitungAnweisungen(fenster.Karteikarte().Nr, fenster.Feldtext(mutterFeld),
-                                             fenster.Feldtext(1 - mutterFeld)))
-        cDBPW().Execute(anweisung);
+    const QStringList anweisungen = Lernschritt::BearbeitungAnweisungen(
+        fenster.Karteikarte().Nr, fenster.Feldtext(mutterFeld), fenster.Feldtext(1 - mutterFeld));
+    // Both sides or neither. A failure has been reported; the edit stays for another try
+    // instead of being dropped under a "gespeichert".
+    clsDatenbank& db = cDBPW();
+    if (!db.Transaktion([&] {
+            return std::all_of(anweisungen.begin(), anweisungen.end(),
+                               [&](const QString& a) { return db.Execute(a) != nullptr; });
+        }))
+        return;
     const int fachNummer = fenster.Karteikarte().Fach;
     fenster.ModusSetzen(fachNummer, ModusLernen);
     NächsteKarteikarte(fachNummer, false);
@@ -277,9 +285,10 @@ void Lernablauf::Fach1Auffüllen() {
         meldung(Auffüllen::EingabefachLeer, Knöpfe::OK, Symbol::Ausruf);
 }
 
-void Lernablauf::Fach1AuffüllenMit(int Anzahl) {
-    Auffüllen::Fach1AuffüllenMit(cDBPW(), richtung(), Anzahl);
+bool Lernablauf::Fach1AuffüllenMit(int Anzahl) {
+    const bool aufgefüllt = Auffüllen::Fach1AuffüllenMit(cDBPW(), richtung(), Anzahl);
     fenster.FachknopfFarbenUndFachLabelsAktualisieren(false);
+    return aufgefüllt;
 }
 
 void Lernablauf::WartungPlusEins() {

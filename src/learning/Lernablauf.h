@@ -79,9 +79,9 @@ public:
     void LerneinheitenzählerZurücksetzen();
     void LernzeitAnzeigen();
 
-    // "Fach 1 auffüllen..." and the refill itself.
+    // "Fach 1 auffüllen..." and the refill itself (false when nothing was moved).
     void Fach1Auffüllen();
-    void Fach1AuffüllenMit(int Anzahl);
+    bool Fach1AuffüllenMit(int Anzahl);
     void WartungPlusEins();
     void WartungLeeren();
 

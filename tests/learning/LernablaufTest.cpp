@@ -161,6 +161,20 @@ TEST_F(LernablaufTest, LeeresFach1WirdAngebotenAufzufüllen) {
     EXPECT_EQ(f.frage, "w0");
 }
 
+// A refill that could not be stored does not start learning an empty box (which would end in
+// "Hurra ... endlich leer").
+TEST_F(LernablaufTest, FehlgeschlagenesAuffüllenStartetNichts) {
+    for (int i = 0; i < 25; ++i)
+        karte("w" + QString::number(i), "x", 0);
+    cDBPW().Execute("PRAGMA query_only = 1");
+    d.ja().ok();
+    ablauf.FachGewählt(1);
+    ASSERT_EQ(d.aufrufe().size(), 2u);
+    EXPECT_EQ(d.aufrufe()[1].symbol, Dialoge::Symbol::Stopp);
+    EXPECT_EQ(f.modus, ModusStopp);
+    EXPECT_EQ(f.gelöst, std::vector<int>{1});
+}
+
 TEST_F(LernablaufTest, HandEditierteFachgrößenTeilenNichtDurchNull) {
     for (int i = 0; i < 3; ++i)
         karte("w", "w", 2);
@@ -572,6 +586,35 @@ TEST_F(LernablaufTest, BearbeitenNachDerAntwortUndSpeichern) {
     antworte("Haus");
     EXPECT_EQ(f.feld[0], "it's a house");
     EXPECT_EQ(f.feld[1], "Haus (das)");
+}
+
+// An edit that could not be stored stays in the fields, without a "gespeichert"; neither side
+// is half stored.
+TEST_F(LernablaufTest, NichtGespeicherteBearbeitungBleibtStehen) {
+    e().MeldungenFüllgrade = false;
+    const qint32 nr = karte("Haus", "hose", 3);
+    karte("Baum", "tree", 3);
+    ablauf.FachGewählt(3);
+    f.bearbeitenWählen = true;
+    antworte("house");
+    f.status.clear();
+    f.feld = {"das Haus", "house"};
+    cDBPW().Execute("CREATE TRIGGER gesperrt BEFORE UPDATE OF Fremdwort ON Karteikarten "
+                    "BEGIN SELECT RAISE(ABORT, 'gesperrt'); END");
+    d.ok();
+    ablauf.BearbeitungSpeichern();
+    ASSERT_EQ(d.aufrufe().size(), 1u);
+    EXPECT_EQ(d.aufrufe()[0].symbol, Dialoge::Symbol::Stopp);
+    EXPECT_EQ(f.modus, ModusBearbeiten);
+    EXPECT_EQ(f.feld[0], "das Haus");
+    EXPECT_EQ(f.feld[1], "house");
+    EXPECT_EQ(f.status, "");
+    EXPECT_EQ(spalte(nr, "Mutterwort").toString(), "Haus");
+
+    cDBPW().Execute("DROP TRIGGER gesperrt");
+    ablauf.BearbeitungSpeichern();
+    EXPECT_EQ(spalte(nr, "Fremdwort").toString(), "house");
+    EXPECT_EQ(f.modus, ModusLernen);
 }
 
 TEST_F(LernablaufTest, Fach1AuffüllenPerMenü) {
