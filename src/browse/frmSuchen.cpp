@@ -22,7 +22,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -56,14 +55,6 @@ QCheckBox* kästchen(const QString& Name, const QString& Text, QWidget* Eltern) 
     auto* k = new QCheckBox(Text, Eltern);
     k->setObjectName(Name);
     return k;
-}
-
-QPixmap logo() {
-    QPixmap bild(64, 64);
-    bild.fill(Qt::transparent);
-    QPainter maler(&bild);
-    KarteikastenZeichnen(maler, QRectF(0, 0, 64, 64));
-    return bild;
 }
 
 } // namespace
@@ -150,7 +141,7 @@ void frmSuchen::SteuerelementeAufbauen() {
 
     m_picLogo = new QLabel(this);
     m_picLogo->setObjectName("picLogo");
-    m_picLogo->setPixmap(logo());
+    m_picLogo->setPixmap(KarteikastenBild(64));
     m_picLogo->setCursor(Qt::PointingHandCursor);
     m_picLogo->setToolTip("Info über Paukwerk");
     m_picLogo->installEventFilter(this);

@@ -121,14 +121,8 @@ QPixmap RotGrün() {
 
 QIcon Programm() {
     QIcon icon;
-    for (int größe : {16, 24, 32, 48, 64}) {
-        QPixmap bild(größe, größe);
-        bild.fill(Qt::transparent);
-        QPainter p(&bild);
-        p.setRenderHint(QPainter::Antialiasing);
-        KarteikastenZeichnen(p, QRectF(0, 0, größe, größe));
-        icon.addPixmap(bild);
-    }
+    for (int größe : {16, 24, 32, 48, 64})
+        icon.addPixmap(KarteikastenBild(größe));
     return icon;
 }
 

@@ -36,3 +36,11 @@ void KarteikastenZeichnen(QPainter& Maler, const QRectF& Fläche) {
     Maler.drawRect(QRectF(38, 62, 24, 12));
     Maler.restore();
 }
+
+QPixmap KarteikastenBild(int Größe, const QColor& Hintergrund) {
+    QPixmap bild(Größe, Größe);
+    bild.fill(Hintergrund);
+    QPainter maler(&bild);
+    KarteikastenZeichnen(maler, QRectF(0, 0, Größe, Größe));
+    return bild;
+}

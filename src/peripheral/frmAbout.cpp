@@ -8,7 +8,6 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
@@ -31,13 +30,6 @@ void schrift(QLabel* Label, double Faktor, bool Fett) {
     Label->setFont(f);
 }
 
-QPixmap bild() {
-    QPixmap bild(96, 96);
-    bild.fill(Qt::transparent);
-    QPainter maler(&bild);
-    KarteikastenZeichnen(maler, QRectF(0, 0, 96, 96));
-    return bild;
-}
 } // namespace
 
 void frmAbout::Anzeigen(QWidget* Besitzer) {
@@ -51,7 +43,7 @@ frmAbout::frmAbout(QWidget* Besitzer) : QDialog(Besitzer) {
     setMouseTracking(true);
 
     auto* imgLogo = beschriftung("imgLogo", {}, this);
-    imgLogo->setPixmap(bild());
+    imgLogo->setPixmap(KarteikastenBild(96));
     lblTitel = beschriftung("lblTitel", Programm::Name, this);
     schrift(lblTitel, 2.2, true);
     lblVersion = beschriftung("lblVersion", Programm::VersionText(), this);

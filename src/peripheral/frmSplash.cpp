@@ -8,7 +8,6 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
@@ -32,13 +31,6 @@ QLabel* roterText(const QString& Name, const QString& Text, int Punkte, bool Fet
     return label;
 }
 
-QPixmap bild() {
-    QPixmap bild(120, 120);
-    bild.fill(Qt::black);
-    QPainter maler(&bild);
-    KarteikastenZeichnen(maler, QRectF(0, 0, 120, 120));
-    return bild;
-}
 } // namespace
 
 frmSplash* frmSplash::Zeigen(QWidget* Besitzer) {
@@ -58,7 +50,7 @@ frmSplash::frmSplash(QWidget* Besitzer)
 
     imgSplash = new QLabel(this);
     imgSplash->setObjectName("imgSplash");
-    imgSplash->setPixmap(bild());
+    imgSplash->setPixmap(KarteikastenBild(120, Qt::black));
     imgSplash->installEventFilter(this);
     lblProgramm = roterText("lblProgramm", Programm::Name, 34, true, this);
     lblVersion = roterText("lblVersion", Programm::VersionText(), 11, false, this);
