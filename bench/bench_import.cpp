@@ -20,7 +20,19 @@
 
 namespace {
 
-const QString quelle = QStringLiteral(PAUKWERK_IMPORT_FIXTURES "/Gross-aktuell-100000.PW");
+// The big file is not part of the project: the environment names it, else the CMake value.
+const QString quelle = [] {
+    const QString umgebung = qEnvironmentVariable("PAUKWERK_GROSSE_JETDATEI");
+    return umgebung.isEmpty() ? QStringLiteral(PAUKWERK_GROSSE_JETDATEI) : umgebung;
+}();
+
+bool quelleFehlt(benchmark::State& state) {
+    if (!quelle.isEmpty() && QFile::exists(quelle))
+        return false;
+    state.SkipWithError("übersprungen: PAUKWERK_GROSSE_JETDATEI nennt keine vorhandene Datei "
+                        "(die Jet-Datei mit 100.000 Karten, siehe README)");
+    return true;
+}
 
 QTemporaryDir& ordner() {
     static QTemporaryDir o;
@@ -44,6 +56,8 @@ Leser::Leseergebnis lesen() {
 }
 
 void Lesen_Importliste(benchmark::State& state) {
+    if (quelleFehlt(state))
+        return;
     cDBPW().DBOpen(neueKartei(), true);
     for (auto _ : state) {
         const Leser::Leseergebnis e = lesen();
@@ -56,6 +70,8 @@ void Lesen_Importliste(benchmark::State& state) {
 
 // The library's own loop, every column bound as text: what its export does before printing.
 void Lesen_mdbtools(benchmark::State& state) {
+    if (quelleFehlt(state))
+        return;
     for (auto _ : state) {
         MdbHandle* mdb = mdb_open(QFile::encodeName(quelle).constData(), MDB_NOFLAGS);
         mdb_read_catalog(mdb, MDB_TABLE);
@@ -75,6 +91,8 @@ void Lesen_mdbtools(benchmark::State& state) {
 }
 
 void Lesen_mdbexport(benchmark::State& state) {
+    if (quelleFehlt(state))
+        return;
     if (QStandardPaths::findExecutable("mdb-export").isEmpty()) {
         state.SkipWithError("mdb-export fehlt (Paket mdbtools)");
         return;
@@ -95,6 +113,8 @@ void Lesen_mdbexport(benchmark::State& state) {
 }
 
 void Einfügen_Importliste(benchmark::State& state) {
+    if (quelleFehlt(state))
+        return;
     const std::vector<ImportZeile> zeilen = lesen().Zeilen;
     for (auto _ : state) {
         state.PauseTiming();
@@ -111,6 +131,8 @@ void Einfügen_Importliste(benchmark::State& state) {
 }
 
 void Einfügen_SQLite(benchmark::State& state) {
+    if (quelleFehlt(state))
+        return;
     const std::vector<ImportZeile> zeilen = lesen().Zeilen;
     for (auto _ : state) {
         state.PauseTiming();

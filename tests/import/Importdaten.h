@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-// The eight cards that every import fixture holds (shared/fixtures/import/README.md), and
+// The eight cards that every import fixture holds (tests/data/import/README.md), and
 // SQLite files of the older layouts made from them, so that every reader runs on both engines.
 struct Fixturkarte {
     QString mutterwort, fremdwort, lektion;
