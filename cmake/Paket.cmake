@@ -7,10 +7,11 @@ set(CPACK_PACKAGE_NAME paukwerk)
 set(CPACK_PACKAGE_VENDOR Paukwerk)
 set(CPACK_PACKAGE_CONTACT "Paukwerk <paukwerk@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Vokabeltrainer mit Karteikasten")
+# One text line of the package's description is at most 80 characters wide.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-       "Paukwerk lehrt Vokabeln nach der Karteikastenmethode: jede Karteikarte wandert bei "
-       "richtiger Antwort vom Eingabefach durch fünf Lernfächer ins Lexikon und bei falscher "
-       "zurück in Fach 1. Eine Kartei je Sprache.")
+       "Paukwerk lehrt Vokabeln nach der Karteikastenmethode: jede Karteikarte\n"
+       "wandert bei richtiger Antwort vom Eingabefach durch fünf Lernfächer ins\n"
+       "Lexikon und bei falscher zurück in Fach 1. Eine Kartei je Sprache.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEB_COMPONENT_INSTALL ON)

@@ -6,11 +6,11 @@ set -euo pipefail
 BUILD="${1:-build}"
 "$BUILD/bin/pwbeispiel"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-  exec "$BUILD/bin/Paukwerk"
+  exec "$BUILD/bin/paukwerk"
 fi
 BILD="$BUILD/paukwerk.png"
 xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
-  "$1/bin/Paukwerk" &
+  "$1/bin/paukwerk" &
   programm=$!
   sleep 5
   import -window root "$2"

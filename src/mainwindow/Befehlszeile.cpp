@@ -1,5 +1,7 @@
 #include "mainwindow/Befehlszeile.h"
 
+#include "peripheral/Programm.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QUrl>
@@ -19,6 +21,32 @@ QString Startdatei(const QStringList& Befehlszeile) {
         // The recent-file list keeps the path, so it must not depend on the start folder.
         if (!pfad.isEmpty())
             return QDir::cleanPath(QFileInfo(pfad).absoluteFilePath());
+    }
+    return {};
+}
+
+namespace {
+const char Hilfetext[] =
+    "Aufruf: paukwerk [DATEI]\n"
+    "        paukwerk --help | --version\n"
+    "\n"
+    "Paukwerk ist ein Vokabeltrainer nach der Karteikastenmethode.\n"
+    "\n"
+    "  DATEI          öffnet diese Kartei (*.PW) statt der zuletzt geöffneten\n"
+    "  -h, --help     zeigt diese Hilfe und endet\n"
+    "  -v, --version  zeigt die Version und endet\n"
+    "\n"
+    "Mehr in der Handbuchseite (man paukwerk) und in der Hilfe des Programms (F1).\n";
+} // namespace
+
+QString Befehlszeilenauskunft(const QStringList& Befehlszeile) {
+    for (const QString& argument : Befehlszeile.mid(1)) {
+        if (argument == "--")
+            break;
+        if (argument == "-h" || argument == "--help")
+            return QString::fromUtf8(Hilfetext);
+        if (argument == "-v" || argument == "--version")
+            return QString(Programm::Name) + " " + Programm::VersionText() + "\n";
     }
     return {};
 }

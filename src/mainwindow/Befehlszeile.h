@@ -8,3 +8,8 @@
 // entry is the program. Options (starting with "-") are skipped, every argument after "--" is
 // a file name, and a "file:" address stands for its local file. Further files are ignored.
 QString Startdatei(const QStringList& Befehlszeile);
+
+// What "paukwerk --help" (-h) or "paukwerk --version" (-v) prints instead of starting the
+// program, in German; empty when the command line asks for neither. After "--" everything is a
+// file name.
+QString Befehlszeilenauskunft(const QStringList& Befehlszeile);

@@ -79,7 +79,7 @@ frmPaukwerk::frmPaukwerk(const QStringList& Befehlszeile, QWidget* parent) : QMa
     qtTexteAufDeutsch();
     setWindowIcon(Bilder::Programm());
     // Lets the desktop match the window to the menu entry and its icon.
-    QGuiApplication::setDesktopFileName("paukwerk");
+    QGuiApplication::setDesktopFileName("org.example.paukwerk");
     SteuerelementeAufbauen();
     MenüsAufbauen();
     BefehleVerbinden();

@@ -1,9 +1,12 @@
-# Runs at the end of the install step: writes bin/paukwerk-uninstall, a shell script that
-# asks first and then removes every file this installation put in place (the files of
-# install_manifest.txt), itself included, and then the program's emptied data folders. Card
-# files and settings in the user's home stay.
-set(skript "${CMAKE_INSTALL_PREFIX}/bin/paukwerk-uninstall")
-set(datenordner "${CMAKE_INSTALL_PREFIX}/share/paukwerk")
+# Runs at the end of the install step: writes paukwerk-uninstall into the program's private
+# folder (privatordner, set by the install step) beside UnInstall, a shell script that asks
+# first and then removes every file this installation put in place (the files of
+# install_manifest.txt), itself included, and then the program's emptied folders. Card files
+# and settings in the user's home stay.
+set(skript "${CMAKE_INSTALL_PREFIX}/${privatordner}/paukwerk-uninstall")
+# The folders that belong to Paukwerk alone; they go when they are empty.
+set(eigeneordner "${CMAKE_INSTALL_PREFIX}/share/paukwerk" "${CMAKE_INSTALL_PREFIX}/${privatordner}"
+                 "${CMAKE_INSTALL_PREFIX}/share/doc/paukwerk")
 set(mimeordner "${CMAKE_INSTALL_PREFIX}/share/mime")
 set(menueordner "${CMAKE_INSTALL_PREFIX}/share/applications")
 
@@ -24,13 +27,15 @@ list(REMOVE_DUPLICATES dateien)
 
 set(ordner)
 foreach(datei IN LISTS dateien)
-  get_filename_component(o "${datei}" DIRECTORY)
-  string(FIND "${o}/" "${datenordner}/" stelle)
-  while(stelle EQUAL 0)
-    list(APPEND ordner "${o}")
-    get_filename_component(o "${o}" DIRECTORY)
-    string(FIND "${o}/" "${datenordner}/" stelle)
-  endwhile()
+  foreach(eigenes IN LISTS eigeneordner)
+    get_filename_component(o "${datei}" DIRECTORY)
+    string(FIND "${o}/" "${eigenes}/" stelle)
+    while(stelle EQUAL 0)
+      list(APPEND ordner "${o}")
+      get_filename_component(o "${o}" DIRECTORY)
+      string(FIND "${o}/" "${eigenes}/" stelle)
+    endwhile()
+  endforeach()
 endforeach()
 list(REMOVE_DUPLICATES ordner)
 list(SORT ordner)

@@ -202,6 +202,28 @@ TEST(Befehlszeile, StartdateiIstDieErsteDateiAlsAbsoluterPfad) {
             << fall.befehlszeile.join(' ').toStdString();
 }
 
+// --help and --version answer instead of a start; after "--" they are file names.
+TEST(Befehlszeile, HilfeUndVersionStattStart) {
+    const QString hilfe = Befehlszeilenauskunft({"paukwerk", "--help"});
+    EXPECT_TRUE(hilfe.startsWith("Aufruf: paukwerk [DATEI]\n")) << hilfe.toStdString();
+    EXPECT_TRUE(hilfe.contains("  -v, --version  zeigt die Version und endet\n"));
+    const struct {
+        QStringList befehlszeile;
+        QString auskunft;
+    } fälle[] = {
+        {{"paukwerk", "-h", "Englisch.PW"}, hilfe},
+        {{"paukwerk", "--version"}, "Paukwerk Version 2004.8.1\n"},
+        {{"paukwerk", "Englisch.PW", "-v"}, "Paukwerk Version 2004.8.1\n"},
+        {{"paukwerk"}, ""},
+        {{"paukwerk", "Englisch.PW"}, ""},
+        {{"paukwerk", "--sprache"}, ""},
+        {{"paukwerk", "--", "--help"}, ""},
+    };
+    for (const auto& fall : fälle)
+        EXPECT_EQ(Befehlszeilenauskunft(fall.befehlszeile), fall.auskunft)
+            << fall.befehlszeile.join(' ').toStdString();
+}
+
 // "Paukwerk DATEI" opens that file instead of the most recent one; a file that is missing or
 // no card file is reported, stays as it is, and leaves the window locked without an Open
 // dialog.
