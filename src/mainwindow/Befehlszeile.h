@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-// The card file named on the command line ("Paukwerk DATEI", also what the desktop passes when
+// The card file named on the command line ("paukwerk DATEI", also what the desktop passes when
 // a card file is double-clicked), as an absolute path; empty when none is named. The first
 // entry is the program. Options (starting with "-") are skipped, every argument after "--" is
 // a file name, and a "file:" address stands for its local file. Further files are ignored.

@@ -32,7 +32,7 @@ QString frmUnInstall::Paket(const QString& Datei) {
     if (!abfrage.waitForFinished(10000) || abfrage.exitStatus() != QProcess::NormalExit ||
         abfrage.exitCode() != 0)
         return {};
-    // "paukwerk: /usr/bin/UnInstall"; a file that several packages share names them all.
+    // "paukwerk: /usr/lib/paukwerk/UnInstall"; a file that several packages share names them all.
     const QString zeile = QString::fromUtf8(abfrage.readAllStandardOutput()).section('\n', 0, 0);
     return zeile.section(':', 0, 0).section(',', 0, 0).trimmed();
 }

@@ -224,7 +224,7 @@ TEST(Befehlszeile, HilfeUndVersionStattStart) {
             << fall.befehlszeile.join(' ').toStdString();
 }
 
-// "Paukwerk DATEI" opens that file instead of the most recent one; a file that is missing or
+// "paukwerk DATEI" opens that file instead of the most recent one; a file that is missing or
 // no card file is reported, stays as it is, and leaves the window locked without an Open
 // dialog.
 TEST_F(Hauptfenster, StartMitDateiÖffnetDieseStattDerLetzten) {
