@@ -9,7 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick fonts-dejavu-core xdg-utils unzip
   dpkg-dev file desktop-file-utils shared-mime-info libfile-mimeinfo-perl
-  lintian appstream librsvg2-bin
+  lintian appstream librsvg2-bin python3
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

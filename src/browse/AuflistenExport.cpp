@@ -13,7 +13,8 @@ Liste AusModell(const AuflistenModell& Modell, const QString& Titel, const QStri
     liste.Karten.reserve(size_t(Modell.rowCount()));
     for (int z = 0; z < Modell.rowCount(); ++z)
         liste.Karten.push_back({Modell.Nr(z), Modell.Wert(z, "Mutterwort").toString(),
-                                Modell.Wert(z, "Fremdwort").toString()});
+                                Modell.Wert(z, "Fremdwort").toString(),
+                                Modell.Wert(z, "Lektion").toString()});
     return liste;
 }
 

@@ -14,6 +14,7 @@ struct Karte {
     qint32 Nr = 0;
     QString Mutterwort;
     QString Fremdwort;
+    QString Lektion;
 };
 
 struct Liste {

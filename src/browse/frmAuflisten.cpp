@@ -3,8 +3,10 @@
 #include "browse/AuflistenDokument.h"
 #include "browse/AuflistenExport.h"
 #include "browse/AuflistenModell.h"
+#include "browse/AuflistenTextdatei.h"
 #include "cardfile/clsDatenbank.h"
 #include "common/Dialoge.h"
+#include "common/Pfade.h"
 #include "common/Sanduhr.h"
 #include "common/basAllgemein.h"
 #include "common/basAllgemeinGui.h"
@@ -21,6 +23,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -64,6 +67,7 @@ const Knopfentwurf Knöpfe[] = {
     {"Verschieben", "Verschieben", "Karteikarte ins Eingabefach zurück schieben"},
     {"Editor", "Editor", "Auswahl mit Texteditor starten"},
     {"Word", "Word", "Auswahl mit Word starten"},
+    {"Textdatei", "Textdatei", "Als Textdatei speichern..."},
     {"Hilfe", "Hilfe", "Hilfe zum auflisten von Karteikarten..."},
     {"Info", "Info", ""},
 };
@@ -145,6 +149,13 @@ QIcon bild(const QString& Schlüssel) {
         m.drawLine(QPointF(16, 8), QPointF(16, 25));
         for (int y = 8; y <= 25; y += 4)
             m.drawLine(QPointF(8, y), QPointF(24, y));
+    } else if (Schlüssel == "Textdatei") {
+        blatt(Qt::white);
+        zeilen();
+        m.setPen(QPen(QColor(30, 120, 30), 4, Qt::SolidLine, Qt::RoundCap));
+        m.drawLine(QPointF(24, 14), QPointF(24, 28));
+        m.drawLine(QPointF(24, 28), QPointF(19, 23));
+        m.drawLine(QPointF(24, 28), QPointF(29, 23));
     } else if (Schlüssel == "Hilfe") {
         kreis("?");
     } else if (Schlüssel == "Info") {
@@ -274,7 +285,9 @@ void frmAuflisten::WerkzeugleisteAufbauen() {
             knopf->setCheckable(true);
             fachfilter->addAction(knopf);
         }
-        if (schlüssel == "AlleFächer" || schlüssel == "Verschieben" || schlüssel == "Word")
+        if (schlüssel == "Textdatei")
+            knopf->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+        if (schlüssel == "AlleFächer" || schlüssel == "Verschieben" || schlüssel == "Textdatei")
             leiste->addSeparator();
         connect(knopf, &QAction::triggered, this, [this, knopf] { KnopfGeklickt(knopf); });
     }
@@ -370,6 +383,8 @@ void frmAuflisten::StatusAktualisieren() {
         Knopf(QString::fromUtf8(name))->setEnabled(zeile >= 0);
     Knopf("Verschieben")
         ->setEnabled(zeile >= 0 && modell->Wert(zeile, "Fachname").toString() == FachName(6));
+    // Saves the listed cards, whichever is selected.
+    Knopf("Textdatei")->setEnabled(modell->rowCount() > 0);
     m_panel->setText(Auflisten::StatusText(zustand, modell->rowCount()));
 }
 
@@ -445,6 +460,8 @@ void frmAuflisten::KnopfGeklickt(QAction* Knopf) {
         EditorAusgabe();
     } else if (tag == "Word") {
         WordAusgabe();
+    } else if (tag == "Textdatei") {
+        TextdateiSpeichern();
     } else if (tag == "Hilfe") {
         HilfeAnzeigen("Karteikarten auflisten.htm");
     } else if (tag == "Info") {
@@ -592,6 +609,37 @@ void frmAuflisten::Ausgeben(const QString& Dateiname, const QString& Art) {
         Dialoge::dienst().Meldung("Es ist kein Programm eingerichtet, das " + Art +
                                       " öffnet.\rDie Auflistung ist hier gespeichert:\r" + pfad,
                                   Dialoge::Knöpfe::OK, Dialoge::Symbol::Ausruf);
+}
+
+void frmAuflisten::TextdateiSpeichern() {
+    if (modell->rowCount() == 0)
+        return;
+    QString ordner = Pfade::Kartenordner();
+    if (ordner.isEmpty())
+        ordner = QDir::homePath();
+    QString pfad = Dialoge::dienst().DateiSpeichern(
+        {"Als Textdatei speichern", ordner, KarteiName() + ".txt", "Textdateien (*.txt)|*.txt|"});
+    if (pfad.isEmpty())
+        return;
+    // The dialog asked only about the name as typed.
+    if (QFileInfo(pfad).suffix().isEmpty()) {
+        pfad += ".txt";
+        if (QFileInfo::exists(pfad) &&
+            Dialoge::dienst().Meldung(
+                "Die Datei '" + pfad + "' ist schon vorhanden.\r\rSoll sie ersetzt werden?",
+                Dialoge::Knöpfe::JaNein, Dialoge::Symbol::Frage) != Dialoge::Antwort::Ja)
+            return;
+    }
+    Sanduhr sanduhr;
+    const AuflistenExport::Liste liste =
+        AuflistenExport::AusModell(*modell, windowTitle(), Statustext());
+    const QByteArray inhalt = AuflistenExport::Textdatei(
+        liste, Spaltentitel(Auflisten::SpalteMutterwort), Spaltentitel(Auflisten::SpalteFremdwort));
+    QString fehler;
+    if (!AuflistenExport::Schreiben(pfad, inhalt, &fehler))
+        Dialoge::dienst().Meldung("Die Textdatei '" + pfad +
+                                      "' konnte nicht gespeichert werden:\r" + fehler,
+                                  Dialoge::Knöpfe::OK, Dialoge::Symbol::Stopp);
 }
 
 void frmAuflisten::keyPressEvent(QKeyEvent* Ereignis) {

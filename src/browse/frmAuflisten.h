@@ -20,7 +20,8 @@ class frmPaukwerk;
 // The card listing: the cards of the open card file in a grid, one row per card, for one
 // learning direction at a time, narrowed to one box and to chosen lessons, sorted by any
 // column. The selected card can be deleted, edited or moved from the lexicon back to the input
-// box, and the listed cards exported for a text editor or a word processor.
+// box, and the listed cards exported for a text editor or a word processor, or saved as a text
+// file for other programs.
 //
 // The window is a window of its own beside the main window (not a child of it, which would be
 // disabled with it): the main window stays disabled and in ModusAuflisten while the listing is
@@ -83,6 +84,9 @@ private:
     void EditorAusgabe();
     void WordAusgabe();
     void Ausgeben(const QString& Dateiname, const QString& Art);
+    // "Als Textdatei speichern...": the listed cards, in the listed order, into a file the user
+    // picks, for spreadsheets and other flash-card programs.
+    void TextdateiSpeichern();
     void KopfAktualisieren();
     void Spaltenbreiten();
     int Inhaltsbreite(int Spalte) const;

@@ -167,7 +167,10 @@ QString QtDialoge::QtFilter(const QString& Filter) {
     for (int i = 0; i + 1 < teile.size(); i += 2) {
         QString muster = teile[i + 1];
         muster.replace(';', ' ');
-        filter << (teile[i].contains('(') ? teile[i] : teile[i] + " (" + muster + ")");
+        // Qt takes the patterns from the parentheses of the entry, separated by blanks.
+        const qsizetype klammer = teile[i].lastIndexOf('(');
+        filter << (klammer >= 0 ? teile[i].left(klammer) + teile[i].mid(klammer).replace(';', ' ')
+                                : teile[i] + " (" + muster + ")");
     }
     return filter.join(";;");
 }

@@ -1,4 +1,5 @@
 #include "import/Leser.h"
+#include "import/Textleser.h"
 
 #include "cardfile/Datum.h"
 #include "common/Uhr.h"
@@ -119,20 +120,6 @@ bool tabelleLesen(Zeilenquelle& Quelle, const QString& Tabelle, const QStringLis
     return true;
 }
 
-// Windows-1252, the code page of the box files: Latin-1 except for 0x80..0x9F.
-QString ausWindows1252(const QByteArray& Bytes) {
-    static const char16_t mitte[32] = {
-        0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-    QString text(Bytes.size(), Qt::Uninitialized);
-    for (int i = 0; i < Bytes.size(); ++i) {
-        const uchar b = uchar(Bytes[i]);
-        text[i] = b >= 0x80 && b < 0xA0 ? QChar(mitte[b - 0x80]) : QChar(b);
-    }
-    return text;
-}
-
 // The fields of a sequential text file as written for mixed fields: separated by commas or
 // line ends, text between double quotes, dates between "#", numbers bare.
 class Feldleser {
@@ -221,7 +208,7 @@ void fachdateiLesen(const QString& Pfad, int Fach, const Lesevorgang& Vorgang,
     const QByteArray bytes = datei.readAll();
     if (datei.error() != QFile::NoError)
         throw Feldfehler{"Die Datei kann nicht gelesen werden (" + datei.errorString() + ")."};
-    Feldleser leser(ausWindows1252(bytes));
+    Feldleser leser(AusWindows1252(bytes));
     qint32 k = 1;
     while (!leser.ende()) {
         if (Vorgang.Fortschritt)
@@ -264,7 +251,22 @@ QString Dateifilter() {
            "PW-Dateien Version 2003.*.* (*.PW)|*.PW|"
            "PW-Dateien Version 2004.*.* (*.PW)|*.PW|"
            "PW-Backup-Dateien Version 2003 (*.bac)|*.bac|"
-           "PW-Backup-Dateien Version 2004 (*.bac)|*.bac|";
+           "PW-Backup-Dateien Version 2004 (*.bac)|*.bac|"
+           "Textdateien (*.txt;*.csv;*.tsv)|*.txt;*.csv;*.tsv|";
+}
+
+// Latin-1 except for 0x80..0x9F.
+QString AusWindows1252(const QByteArray& Bytes) {
+    static const char16_t mitte[32] = {
+        0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
+    QString text(Bytes.size(), Qt::Uninitialized);
+    for (int i = 0; i < Bytes.size(); ++i) {
+        const uchar b = uchar(Bytes[i]);
+        text[i] = b >= 0x80 && b < 0xA0 ? QChar(mitte[b - 0x80]) : QChar(b);
+    }
+    return text;
 }
 
 QString KapitelPräfixEntfernen(const QString& Text) {
@@ -287,6 +289,8 @@ Leseergebnis ÖffnenPerFilterIndex(int Typ, const QString& Datei, const Lesevorg
         FachDateienEinlesen(Datei, Vorgang, ergebnis);
         return ergebnis;
     }
+    if (Typ == Textdatei)
+        return TextdateiEinlesen(Datei, Vorgang);
     ergebnis.Quelle = Zeilenquelle::Öffnen(Datei, &ergebnis.Fehler);
     if (!ergebnis.Quelle)
         return ergebnis;

@@ -21,6 +21,7 @@ enum Dateityp {
     Version2004 = 4, // version 2004 and current, table Karteikarten
     Backup2003 = 5,  // table BackupTabelle
     Backup2004 = 6,  // table Karteikarten
+    Textdatei = 7,   // a word list in a text file (Textleser.h)
 };
 // The filter of the open dialog, in the order of Dateityp.
 QString Dateifilter();
@@ -58,6 +59,9 @@ void Version2002Einlesen(Zeilenquelle& Quelle, const Lesevorgang& Vorgang, Lesee
 // Version 2003 (Tabelle VokabelTabelle or BackupTabelle) or 2004 (Karteikarten).
 void DatenbankEinlesen(Zeilenquelle& Quelle, int Version, const QString& Tabelle,
                        const Lesevorgang& Vorgang, Leseergebnis& Ergebnis);
+
+// Bytes in Windows-1252, the code page of older files.
+QString AusWindows1252(const QByteArray& Bytes);
 
 // The text without the chapter prefixes "Lektion 1-10\" to "Lektion 101-110\" (exact case).
 QString KapitelPräfixEntfernen(const QString& Text);

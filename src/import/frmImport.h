@@ -52,7 +52,7 @@ public:
     QFrame* Picture1() const { return m_Picture1; }
     QLabel* lblDatei() const { return m_lblDatei; }
 
-    // The file dialog's state: the chosen file and its file type (1..6).
+    // The file dialog's state: the chosen file and its file type (1..7).
     QString cdlDateiname;
     int cdlFilterIndex = Leser::Version2004;
     qint32 QuellKartenAnzahl = 0;

@@ -190,9 +190,10 @@ TEST_F(AuflistenRegeln, FragenUndAnweisungen) {
 }
 
 TEST(AuflistenTextdatei, ZeileFuerZeile) {
-    AuflistenExport::Liste liste{"Karteikarten für Englisch auflisten",
-                                 "Insgesamt 2 Karteikarten",
-                                 {{7, "der \"Zug\"", "it's a\r\ntrain"}, {12, "Öl", "oil\nfuel"}}};
+    AuflistenExport::Liste liste{
+        "Karteikarten für Englisch auflisten",
+        "Insgesamt 2 Karteikarten",
+        {{7, "der \"Zug\"", "it's a\r\ntrain", "Verben"}, {12, "Öl", "oil\nfuel", "Nomen"}}};
     EXPECT_EQ(AuflistenExport::EditorText(liste),
               QByteArray("Karteikarten für Englisch auflisten\r\n\r\n"
                          "7\tder \"Zug\" <> it's a train\r\n"

@@ -4,8 +4,13 @@
 #include "browse/AuflistenDokument.h"
 #include "browse/AuflistenModell.h"
 #include "cardfile/clsDatenbank.h"
+#include "common/Pfade.h"
+#include "entry/Lektionen.h"
 #include "entry/frmBearbeiten.h"
 #include "entry/frmLektion.h"
+#include "import/Abgleich.h"
+#include "import/Einfuegen.h"
+#include "import/Textleser.h"
 #include "mainwindow/frmPaukwerk.h"
 #include "settings/Einstellungen.h"
 #include "support/GuiTestBase.h"
@@ -145,7 +150,7 @@ TEST_F(Auflisten, FachfilterUndZurueckschieben) {
     EXPECT_EQ(wert("SELECT \"Fach«\" FROM Karteikarten WHERE Nr = 2").toInt(), 2);
     EXPECT_TRUE(gelistet().isEmpty());
     EXPECT_EQ(a->AktuelleZeile(), -1);
-    for (const char* k : {"Löschen", "Bearbeiten", "Verschieben", "Editor", "Word"})
+    for (const char* k : {"Löschen", "Bearbeiten", "Verschieben", "Editor", "Word", "Textdatei"})
         EXPECT_FALSE(frei(QString::fromUtf8(k))) << k;
 
     // The opposite direction lists its own lexicon.
@@ -319,11 +324,107 @@ TEST_F(Auflisten, ExportAlsTextUndDokument) {
         QDir(QFileInfo(p).path()).removeRecursively();
 }
 
+// "Als Textdatei speichern..." (Ctrl+S) writes the listed cards in the listed order with their
+// lessons as tags; Python's csv module reads the file back, and importing it into an empty
+// card file gives the same sides and lessons.
+TEST_F(Auflisten, AlsTextdateiSpeichern) {
+    starten();
+    cDBPW().Execute("INSERT INTO Lektionen (Lektion) VALUES ('Unregelmäßige Verben')");
+    const QString karte = "INSERT INTO Karteikarten (Mutterwort, Fremdwort, LektionenNr) "
+                          "VALUES (?, ?, ?)";
+    ASSERT_TRUE(cDBPW().AusführenMitWerten(karte, {"#1 \"Zug\"", "train; railway", 103}));
+    ASSERT_TRUE(cDBPW().AusführenMitWerten(karte, {"Tab\there", "zwei\r\nZeilen\nhier", 101}));
+    knopf("0 Fach");
+    kopfKlick(0);
+    EXPECT_EQ(gelistet(), QList<int>({5, 4, 1}));
+    EXPECT_EQ(a->Knopf("Textdatei")->toolTip(), "Als Textdatei speichern...");
+
+    const int ausgewählt = a->AktuelleZeile();
+    const QString ordner = QFileInfo(pfad).path();
+    dialoge.dateien({ordner + "/Vokabeln"});
+    a->activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == a; }));
+    taste(a, Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(dialoge.aufrufe().size(), 1u);
+    const auto& auswahl = dialoge.aufrufe()[0].auswahl;
+    EXPECT_EQ(auswahl.Titel, "Als Textdatei speichern");
+    EXPECT_EQ(auswahl.Ordner, Pfade::Kartenordner());
+    EXPECT_EQ(auswahl.Dateiname, "Englisch.txt");
+    EXPECT_EQ(auswahl.Filter, "Textdateien (*.txt)|*.txt|");
+    const QString datei = ordner + "/Vokabeln.txt";
+    const QByteArray erwartet = "#separator:tab\n#html:false\n#columns:Deutsch\tEnglisch\tTags\n"
+                                "Tab here\tzwei Zeilen hier\tVerben\n"
+                                "\"#1 \"\"Zug\"\"\"\ttrain; railway\tUnregelmäßige_Verben\n"
+                                "gehen\tgo\tVerben\n";
+    QFile gespeichert(datei);
+    ASSERT_TRUE(gespeichert.open(QIODevice::ReadOnly));
+    EXPECT_EQ(gespeichert.readAll(), erwartet);
+    gespeichert.close();
+    // The listing keeps its selection.
+    EXPECT_EQ(a->AktuelleZeile(), ausgewählt);
+
+    // A name typed without extension gets ".txt"; an existing file stays when the user says No.
+    dialoge.dateien({ordner + "/Vokabeln"}).nein();
+    knopf("AlleFächer");
+    knopf("Textdatei");
+    EXPECT_EQ(dialoge.aufrufe().back().text,
+              "Die Datei '" + datei + "' ist schon vorhanden.\r\rSoll sie ersetzt werden?");
+    ASSERT_TRUE(gespeichert.open(QIODevice::ReadOnly));
+    EXPECT_EQ(gespeichert.readAll(), erwartet);
+    gespeichert.close();
+
+    // Every card in the order of Nr, as a standard CSV reader sees the file.
+    kopfKlick(0);
+    dialoge.dateien({datei});
+    knopf("Textdatei");
+    QProcess python;
+    python.start("python3", {"-c",
+                             "import csv, sys\n"
+                             "with open(sys.argv[1], encoding='utf-8', newline='') as f:\n"
+                             "    for z in csv.reader(f, dialect='excel-tab'):\n"
+                             "        sys.stdout.buffer.write(('|'.join(z) + "
+                             "'\\n').encode('utf-8'))\n",
+                             datei});
+    ASSERT_TRUE(python.waitForFinished()) << "python3 fehlt (scripts/install-deps.sh)";
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    const QStringList gelesen =
+        QString::fromUtf8(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(gelesen,
+              QStringList({"#separator:tab", "#html:false", "#columns:Deutsch|Englisch|Tags",
+                           "gehen|go|Verben", "eins|one|Zahlen", "zwei|two|Zahlen",
+                           "#1 \"Zug\"|train; railway|Unregelmäßige_Verben",
+                           "Tab here|zwei Zeilen hier|Verben"}));
+
+    // Imported into an empty card file: the same sides and lessons.
+    clsDatenbank leer;
+    ASSERT_TRUE(leer.DBOpen(neueKartei("Leer.PW"), true));
+    Leser::Lesevorgang vorgang;
+    vorgang.Standardlektion = Lektion(100, &leer);
+    const Leser::Leseergebnis e = Leser::TextdateiEinlesen(datei, vorgang);
+    EXPECT_EQ(e.Fehler, "");
+    ASSERT_TRUE(Einfügen::ZeilenEinfügen(
+        leer, e.Zeilen, Einfügen::Eingabefach,
+        [&] { Abgleich::LektionenAbgleichen(e.Quelle.get(), leer, true); }, {}));
+    const auto karten = [](clsDatenbank& Db) {
+        QStringList k;
+        for (RowSetPtr r = Db.Execute("SELECT Mutterwort, Fremdwort, Lektion FROM Karteikarten "
+                                      "INNER JOIN Lektionen ON LektionenNr = Lektionen.Nr "
+                                      "ORDER BY Karteikarten.Nr");
+             !r->eof(); r->moveNext())
+            k << r->value(0).toString() + "|" + r->value(1).toString() + "|" +
+                     r->value(2).toString();
+        return k;
+    };
+    QStringList vorher = karten(cDBPW());
+    vorher.last() = "Tab here|zwei Zeilen hier|Verben";
+    EXPECT_EQ(karten(leer), vorher);
+}
+
 // An empty card file lists nothing and offers nothing to act on.
 TEST_F(Auflisten, LeereKartei) {
     starten(false);
     EXPECT_EQ(a->Statustext(), "Insgesamt 0 Karteikarten");
-    for (const char* k : {"Löschen", "Bearbeiten", "Verschieben", "Editor", "Word"})
+    for (const char* k : {"Löschen", "Bearbeiten", "Verschieben", "Editor", "Word", "Textdatei"})
         EXPECT_FALSE(frei(QString::fromUtf8(k))) << k;
     gridTaste(Qt::Key_Return);
     EXPECT_FALSE(a->fBearbeiten()->isVisible());

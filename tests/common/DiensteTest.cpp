@@ -68,6 +68,9 @@ TEST(QtDialoge, FilterInQtForm) {
     EXPECT_EQ(QtDialoge::QtFilter("Paukwerk-Dateien (*.PW)|*.PW|"), "Paukwerk-Dateien (*.PW)");
     EXPECT_EQ(QtDialoge::QtFilter("Backup|*.bac|Alle Dateien|*.*"),
               "Backup (*.bac);;Alle Dateien (*.*)");
+    // Qt reads the patterns of an entry from its parentheses, separated by blanks.
+    EXPECT_EQ(QtDialoge::QtFilter("Textdateien (*.txt;*.csv;*.tsv)|*.txt;*.csv;*.tsv|"),
+              "Textdateien (*.txt *.csv *.tsv)");
 }
 
 // The real message box: a CR becomes a line break, buttons read German, and Help shows the page

@@ -231,6 +231,49 @@ TEST_F(ImportFenster, Fach88SperrtEinsZuEinsUndPanelPerTaste) {
     EXPECT_FALSE(f->Picture1()->isVisibleTo(f));
 }
 
+// Text files are the seventh file type: their rows come with their lessons, which the import
+// adds to the card file; "1:1" is not offered, and a broken line keeps the rows before it.
+TEST_F(ImportFenster, TextdateienLesenUndImportieren) {
+    frmImport* f = öffnen();
+    const QString textdateien = PAUKWERK_TEXT_FIXTURES;
+    lesen(f, textdateien + "/Tabulator.txt", 7);
+    EXPECT_TRUE(dialoge.aufrufe().back().auswahl.Filter.endsWith(
+        "(*.bac)|*.bac|Textdateien (*.txt;*.csv;*.tsv)|*.txt;*.csv;*.tsv|"));
+    EXPECT_EQ(f->Panel(1)->text(), "In Tabulator.txt sind 3 Karteikarten");
+    ASSERT_EQ(f->Liste().rowCount(), 3);
+    EXPECT_EQ(zelle(f, 1, Importliste::Lektion), "Verben");
+    EXPECT_EQ(zelle(f, 1, Importliste::FachZurück), "Eingabefach");
+    EXPECT_EQ(knöpfe(f).size(), 8);
+    const auto einsZuEins = [f] {
+        return f->mnuImportieren()->findChild<QAction*>("mnuImportFach(11)")->isEnabled();
+    };
+    EXPECT_FALSE(einsZuEins());
+    f->Knopf("Tauschen")->trigger();
+    EXPECT_EQ(zelle(f, 0, Importliste::Mutterwort), "house");
+    EXPECT_FALSE(einsZuEins());
+    f->Knopf("Tauschen")->trigger();
+
+    dialoge.ja();
+    f->mnuImportieren()->findChild<QAction*>("mnuImportFach(0)")->trigger();
+    EXPECT_EQ(dialoge.aufrufe().back().text,
+              "Folgende Lektionen werden jetzt hinzugefügt: Lektion 1, Verben!\r\r3 "
+              "Karteikarten jetzt in Eingabefach von Englisch importieren?");
+    EXPECT_EQ(karten("\"Fach»\" = 0 AND \"Fach«\" = 0"), 3);
+    EXPECT_EQ(karten("Mutterwort = 'laufen' AND Fremdwort = 'to run' AND LektionenNr = " +
+                     QString::number(LektionNr("Verben"))),
+              1);
+    EXPECT_EQ(karten("Mutterwort = 'Wasser' AND LektionenNr = 100"), 1);
+
+    dialoge.dateien({textdateien + "/Kaputt.csv"}, 7).ok();
+    f->Knopf("Öffnen")->trigger();
+    EXPECT_EQ(dialoge.aufrufe().back().text,
+              "Kaputt.csv, Zeile 4: nur eine Spalte\rMöglicherweise wurde nur ein falscher "
+              "Dateityp ausgewählt.");
+    EXPECT_EQ(f->Liste().rowCount(), 2);
+    EXPECT_TRUE(f->Knopf("Importieren")->isEnabled());
+    EXPECT_EQ(karten(), 3);
+}
+
 class Umwandeln : public ImportFenster {
 protected:
     // Opens Datei through the main window's open dialog and answers the conversion question;

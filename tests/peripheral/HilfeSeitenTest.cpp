@@ -48,6 +48,9 @@ TEST(HilfeSeiten, JedesThemaUndJederKontextHatEineSeiteMitInhalt) {
         namen << HilfeThemen::Seite(kontext);
     }
     EXPECT_EQ(HilfeThemen::Themen().size(), 13);
+    // The pages the windows' pages lead to for text files, one for each direction.
+    namen << "Textdateien importieren.htm"
+          << "Als Textdatei speichern.htm";
     for (const QString& name : namen) {
         SCOPED_TRACE(name.toStdString());
         ASSERT_TRUE(QFile::exists(HilfeThemen::Datei(name)));

@@ -1,0 +1,33 @@
+#include "browse/AuflistenTextdatei.h"
+
+#include <QRegularExpression>
+
+namespace AuflistenExport {
+
+namespace {
+
+QString einzeilig(const QString& Text) {
+    static const QRegularExpression trenner("\r\n|[\t\r\n]");
+    return QString(Text).replace(trenner, " ");
+}
+
+QByteArray feld(const QString& Text) {
+    const QString zeile = einzeilig(Text);
+    if (!zeile.contains('"') && !zeile.startsWith('#'))
+        return zeile.toUtf8();
+    return '"' + QString(zeile).replace("\"", "\"\"").toUtf8() + '"';
+}
+
+} // namespace
+
+QByteArray Textdatei(const Liste& Liste, const QString& Muttersprache,
+                     const QString& Fremdsprache) {
+    QByteArray text = "#separator:tab\n#html:false\n#columns:" + einzeilig(Muttersprache).toUtf8() +
+                      '\t' + einzeilig(Fremdsprache).toUtf8() + "\tTags\n";
+    for (const Karte& k : Liste.Karten)
+        text += feld(k.Mutterwort) + '\t' + feld(k.Fremdwort) + '\t' +
+                feld(einzeilig(k.Lektion).trimmed().replace(' ', '_')) + '\n';
+    return text;
+}
+
+} // namespace AuflistenExport

@@ -1,0 +1,469 @@
+#include "import/Textleser.h"
+
+#include "cardfile/Datum.h"
+#include "common/Uhr.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringDecoder>
+#include <algorithm>
+#include <optional>
+
+namespace Leser {
+
+namespace {
+
+// A fault of one line; the reader puts the file's name before it.
+struct Zeilenfehler {
+    QString text;
+};
+
+Zeilenfehler fehler(int Zeile, const QString& Text) {
+    return {"Zeile " + QString::number(Zeile) + ": " + Text};
+}
+
+QString dekodieren(const QByteArray& Bytes) {
+    // Spreadsheets save "Unicode text" as UTF-16 with a BOM.
+    if (Bytes.startsWith("\xFF\xFE") || Bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder utf16(Bytes.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE
+                                                          : QStringConverter::Utf16BE);
+        return utf16(Bytes);
+    }
+    QStringDecoder utf8(QStringConverter::Utf8);
+    const QString text = utf8(Bytes);
+    return utf8.hasError() ? AusWindows1252(Bytes) : text;
+}
+
+bool zeilenende(QChar Zeichen) {
+    return Zeichen == '\r' || Zeichen == '\n';
+}
+
+// The lines of a field as one card side: "; " between them, as between solution words.
+QString zeilenVerbinden(const QString& Feld, bool Vereinfachen) {
+    const auto bereinigt = [&](const QString& Teil) {
+        return Vereinfachen ? Teil.simplified() : QString(Teil).replace('\t', ' ').trimmed();
+    };
+    if (!Feld.contains('\r') && !Feld.contains('\n'))
+        return bereinigt(Feld);
+    static const QRegularExpression umbruch("[\r\n]+");
+    QStringList teile;
+    for (const QString& teil : Feld.split(umbruch))
+        if (const QString t = bereinigt(teil); !t.isEmpty())
+            teile << t;
+    return teile.join("; ");
+}
+
+QString entitätenAuflösen(const QString& Text) {
+    static const QHash<QString, QString> namen = {{"amp", "&"},   {"lt", "<"},   {"gt", ">"},
+                                                  {"quot", "\""}, {"apos", "'"}, {"nbsp", " "}};
+    static const QRegularExpression entität("&(#[0-9]{1,7}|#[xX][0-9a-fA-F]{1,6}|[A-Za-z]+);");
+    QString ergebnis;
+    qsizetype bis = 0;
+    for (const auto& treffer : entität.globalMatch(Text)) {
+        const QString name = treffer.captured(1);
+        QString ersatz = treffer.captured(0);
+        if (name.startsWith('#')) {
+            bool ok = false;
+            const bool hex = name.size() > 1 && (name[1] == 'x' || name[1] == 'X');
+            const uint code = name.mid(hex ? 2 : 1).toUInt(&ok, hex ? 16 : 10);
+            if (ok && code > 0 && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF)) {
+                const char32_t zeichen = code;
+                ersatz = QString::fromUcs4(&zeichen, 1);
+            }
+        } else {
+            ersatz = namen.value(name.toLower(), ersatz);
+        }
+        ergebnis += QStringView(Text).mid(bis, treffer.capturedStart() - bis);
+        ergebnis += ersatz;
+        bis = treffer.capturedEnd();
+    }
+    ergebnis += QStringView(Text).mid(bis);
+    return ergebnis;
+}
+
+// The records of the text, field by field, with quotes as in RFC 4180.
+class Datensätze {
+public:
+    explicit Datensätze(QString Text) : text(std::move(Text)) {}
+
+    bool ende() const { return pos >= text.size(); }
+    int zeile() const { return zeilennummer; }
+    double anteil() const { return text.isEmpty() ? 100 : 100.0 * double(pos) / text.size(); }
+    QStringView ganzerText() const { return text; }
+    qsizetype position() const { return pos; }
+
+    // The rest of the current line as it stands, and past its end.
+    QString roheZeile() {
+        qsizetype ende = pos;
+        while (ende < text.size() && !zeilenende(text[ende]))
+            ++ende;
+        const QString zeile = text.mid(pos, ende - pos);
+        pos = ende;
+        zeilenendeÜberspringen();
+        return zeile;
+    }
+
+    QStringList datensatz(QChar Trenner) {
+        const int anfang = zeilennummer;
+        QStringList felder;
+        while (true) {
+            felder << feld(Trenner, anfang);
+            if (pos < text.size() && text[pos] == Trenner) {
+                ++pos;
+                continue;
+            }
+            zeilenendeÜberspringen();
+            return felder;
+        }
+    }
+
+private:
+    QString text;
+    qsizetype pos = 0;
+    int zeilennummer = 1;
+
+    void zeilenendeÜberspringen() {
+        if (pos >= text.size() || !zeilenende(text[pos]))
+            return;
+        if (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n')
+            ++pos;
+        ++pos;
+        ++zeilennummer;
+    }
+
+    void zeilenZählen(QStringView Stück) {
+        for (qsizetype i = 0; i < Stück.size(); ++i)
+            if (Stück[i] == '\n' ||
+                (Stück[i] == '\r' && (i + 1 == Stück.size() || Stück[i + 1] != '\n')))
+                ++zeilennummer;
+    }
+
+    QString feld(QChar Trenner, int Anfang) {
+        qsizetype p = pos;
+        while (p < text.size() && (text[p] == ' ' || text[p] == '\t') && text[p] != Trenner)
+            ++p;
+        if (p >= text.size() || text[p] != '"') {
+            qsizetype e = pos;
+            while (e < text.size() && text[e] != Trenner && !zeilenende(text[e]))
+                ++e;
+            const QString wert = text.mid(pos, e - pos);
+            pos = e;
+            return wert;
+        }
+        QString wert;
+        pos = p + 1;
+        while (true) {
+            const qsizetype schluss = text.indexOf('"', pos);
+            if (schluss < 0)
+                throw fehler(Anfang, "Anführungszeichen ohne Ende");
+            const QStringView stück = QStringView(text).mid(pos, schluss - pos);
+            zeilenZählen(stück);
+            wert += stück;
+            pos = schluss + 1;
+            if (pos < text.size() && text[pos] == '"') {
+                wert += '"';
+                ++pos;
+                continue;
+            }
+            break;
+        }
+        // What follows the closing quote up to the separator belongs to the field.
+        qsizetype e = pos;
+        while (e < text.size() && text[e] != Trenner && !zeilenende(text[e]))
+            ++e;
+        wert += QStringView(text).mid(pos, e - pos);
+        pos = e;
+        return wert;
+    }
+};
+
+// The separator that stands (outside quotes) in each of the first lines, by preference tab,
+// semicolon, comma; else the first of them that stands in any of them; else tab.
+QChar trennerErkennen(QStringView Text) {
+    const QChar kandidaten[] = {'\t', ';', ','};
+    int zeilen = 0;
+    int inJeder[3] = {0, 0, 0};
+    bool inIrgendeiner[3] = {false, false, false};
+    bool zitat = false;
+    bool gesehen[3] = {false, false, false};
+    bool leer = true;
+    const auto zeileAbschließen = [&] {
+        if (leer)
+            return;
+        ++zeilen;
+        for (int k = 0; k < 3; ++k) {
+            inJeder[k] += gesehen[k];
+            inIrgendeiner[k] = inIrgendeiner[k] || gesehen[k];
+            gesehen[k] = false;
+        }
+        leer = true;
+    };
+    for (qsizetype i = 0; i < Text.size() && zeilen < 20; ++i) {
+        const QChar c = Text[i];
+        if (c == '"')
+            zitat = !zitat;
+        if (zitat)
+            continue;
+        if (zeilenende(c)) {
+            zeileAbschließen();
+            continue;
+        }
+        if (!c.isSpace())
+            leer = false;
+        for (int k = 0; k < 3; ++k)
+            gesehen[k] = gesehen[k] || c == kandidaten[k];
+    }
+    zeileAbschließen();
+    for (int k = 0; k < 3; ++k)
+        if (zeilen > 0 && inJeder[k] == zeilen)
+            return kandidaten[k];
+    for (int k = 0; k < 3; ++k)
+        if (inIrgendeiner[k])
+            return kandidaten[k];
+    return '\t';
+}
+
+// What the header lines say; columns counted from 0.
+struct Kopf {
+    std::optional<QChar> trenner;
+    bool html = false;
+    QString spalten; // the "#columns:" line's value, split once the separator is known
+    int tagsSpalte = -1;
+    QSet<int> andereSpalten; // named by "#... column:": neither a side nor the lesson
+};
+
+std::optional<QChar> trennerAusName(const QString& Wert) {
+    static const QHash<QString, QChar> namen = {
+        {"tab", '\t'}, {"comma", ','}, {"semicolon", ';'}, {"pipe", '|'}, {"space", ' '}};
+    if (const auto gefunden = namen.find(Wert.trimmed().toLower()); gefunden != namen.end())
+        return *gefunden;
+    if (Wert.size() == 1 && !zeilenende(Wert[0]) && Wert[0] != '"')
+        return Wert[0];
+    return std::nullopt;
+}
+
+// Reads the header lines at the start: "#name:value" lines, empty lines between them.
+Kopf kopfLesen(Datensätze& Sätze) {
+    static const QRegularExpression kopfzeile("^#([A-Za-z][A-Za-z ]*):(.*)$");
+    Kopf kopf;
+    while (!Sätze.ende()) {
+        const QStringView rest = Sätze.ganzerText().mid(Sätze.position());
+        if (zeilenende(rest[0])) {
+            Sätze.roheZeile();
+            continue;
+        }
+        if (rest[0] != '#')
+            break;
+        const qsizetype länge = std::find_if(rest.begin(), rest.end(), zeilenende) - rest.begin();
+        const auto treffer = kopfzeile.match(rest.left(länge).toString());
+        if (!treffer.hasMatch())
+            break;
+        const int zeile = Sätze.zeile();
+        Sätze.roheZeile();
+        const QString name = treffer.captured(1).simplified().toLower();
+        const QString wert = treffer.captured(2);
+        if (name == "separator") {
+            kopf.trenner = trennerAusName(wert);
+            if (!kopf.trenner)
+                throw fehler(zeile, "unbekanntes Trennzeichen '" + wert + "'");
+        } else if (name == "html") {
+            kopf.html = wert.trimmed().compare("true", Qt::CaseInsensitive) == 0;
+        } else if (name == "columns") {
+            kopf.spalten = wert;
+        } else if (name.endsWith(" column")) {
+            bool ok = false;
+            const int spalte = wert.trimmed().toInt(&ok) - 1;
+            if (ok && spalte >= 0) {
+                if (name == "tags column")
+                    kopf.tagsSpalte = spalte;
+                else
+                    kopf.andereSpalten.insert(spalte);
+            }
+        }
+    }
+    return kopf;
+}
+
+// The columns of the two sides and of a plain lesson name (-1: none).
+struct Spalten {
+    int mutter = 0;
+    int fremd = 1;
+    int lektion = 2;
+    int tags = -1;
+};
+
+Spalten spaltenBestimmen(const Kopf& Kopf, QChar Trenner) {
+    Spalten s;
+    s.tags = Kopf.tagsSpalte;
+    if (s.tags < 0 && !Kopf.spalten.isEmpty()) {
+        const QStringList namen = Kopf.spalten.split(Trenner);
+        for (int i = 0; i < namen.size() && s.tags < 0; ++i)
+            if (namen[i].trimmed().compare("Tags", Qt::CaseInsensitive) == 0)
+                s.tags = i;
+    }
+    std::vector<int> frei;
+    for (int i = 0; frei.size() < 3; ++i)
+        if (i != s.tags && !Kopf.andereSpalten.contains(i))
+            frei.push_back(i);
+    s.mutter = frei[0];
+    s.fremd = frei[1];
+    // With a tags column, a further column is a field of the other program, not a lesson.
+    s.lektion = s.tags < 0 ? frei[2] : -1;
+    return s;
+}
+
+QString ersterTag(const QString& Tags) {
+    static const QRegularExpression leer("\\s+");
+    return Tags.split(leer, Qt::SkipEmptyParts).value(0).replace('_', ' ');
+}
+
+// The file's lessons for the merge into the card file, as a source table "Lektionen".
+class Textquelle : public Zeilenquelle {
+public:
+    Textquelle(const QString& Datei, QStringList Lektionen) : lektionen(std::move(Lektionen)) {
+        datei = Datei;
+    }
+    bool TabelleVorhanden(const QString& Tabelle) override {
+        return Tabelle.compare("Lektionen", Qt::CaseInsensitive) == 0;
+    }
+    QStringList Spalten(const QString& Tabelle) override {
+        return TabelleVorhanden(Tabelle) ? QStringList{"Lektion"} : QStringList{};
+    }
+    qint64 Anzahl(const QString& Tabelle) override {
+        return TabelleVorhanden(Tabelle) ? lektionen.size() : -1;
+    }
+    bool Zeilen(const QString& Tabelle, const QStringList& Spaltennamen, const ZeileLesen& Lesen,
+                QString* Fehler) override {
+        if (!TabelleVorhanden(Tabelle)) {
+            *Fehler = fehlendeTabelle(Tabelle);
+            return false;
+        }
+        for (const QString& spalte : Spaltennamen)
+            if (spalte.compare("Lektion", Qt::CaseInsensitive) != 0) {
+                *Fehler = fehlendeSpalte(Tabelle, spalte);
+                return false;
+            }
+        for (const QString& lektion : lektionen)
+            if (!Lesen(Zeile(size_t(Spaltennamen.size()), lektion)))
+                break;
+        return true;
+    }
+
+private:
+    QStringList lektionen;
+};
+
+// Reads the records of the text into Ergebnis; the lessons met go into Lektionen.
+void datensätzeLesen(const QString& Text, const Lesevorgang& Vorgang, Leseergebnis& Ergebnis,
+                     QStringList& Lektionen) {
+    Datensätze sätze(Text);
+    const Kopf kopf = kopfLesen(sätze);
+    const QChar trenner =
+        kopf.trenner ? *kopf.trenner : trennerErkennen(sätze.ganzerText().mid(sätze.position()));
+    const Spalten spalten = spaltenBestimmen(kopf, trenner);
+    const double heute = Datum::zuZahl(Uhr::jetzt().date());
+    // Many rows share few lessons: each name is cleaned once.
+    QHash<QString, QString> lektionsnamen;
+    const auto lektion = [&](const QString& Roh) {
+        auto gefunden = lektionsnamen.find(Roh);
+        if (gefunden == lektionsnamen.end()) {
+            const QString name =
+                Lektionsname(spalten.tags >= 0 ? ersterTag(Roh) : zeilenVerbinden(Roh, kopf.html),
+                             Vorgang.Standardlektion);
+            if (name != Vorgang.Standardlektion && !Lektionen.contains(name))
+                Lektionen << name;
+            gefunden = lektionsnamen.insert(Roh, name);
+        }
+        return *gefunden;
+    };
+    const auto seite = [&](const QString& Feld) {
+        return kopf.html ? HtmlAlsText(Feld) : zeilenVerbinden(Feld, false);
+    };
+    const int nötig = std::max(spalten.mutter, spalten.fremd) + 1;
+    qint32 nr = 0;
+    while (!sätze.ende()) {
+        const int zeile = sätze.zeile();
+        const QStringList felder = sätze.datensatz(trenner);
+        if (std::all_of(felder.begin(), felder.end(),
+                        [](const QString& F) { return F.trimmed().isEmpty(); }))
+            continue;
+        if (felder.size() < nötig)
+            throw fehler(zeile, felder.size() == 1 ? QString("nur eine Spalte")
+                                                   : QString("nur %1 Spalten").arg(felder.size()));
+        QString mutter = seite(felder[spalten.mutter]);
+        QString fremd = seite(felder[spalten.fremd]);
+        if (mutter.isEmpty() || fremd.isEmpty())
+            throw fehler(zeile, QString("Spalte %1 ist leer")
+                                    .arg((mutter.isEmpty() ? spalten.mutter : spalten.fremd) + 1));
+        if (Vorgang.Tauschen)
+            std::swap(mutter, fremd);
+        const int lektionsspalte = spalten.tags >= 0 ? spalten.tags : spalten.lektion;
+        ImportZeile z;
+        z.Nr = ++nr;
+        z.Lektion = lektion(felder.value(lektionsspalte));
+        z.FachVor = 0;
+        z.FachZurück = 0;
+        z.Mutterwort = std::move(mutter);
+        z.Fremdwort = std::move(fremd);
+        z.Eingabedatum = heute;
+        z.LetztesLerndatum = heute;
+        Ergebnis.Zeilen.push_back(std::move(z));
+        if (Vorgang.Fortschritt)
+            Vorgang.Fortschritt(sätze.anteil(), nr % 200 == 0);
+    }
+}
+
+} // namespace
+
+QString HtmlAlsText(const QString& Html) {
+    if (!Html.contains('<') && !Html.contains('&'))
+        return zeilenVerbinden(Html, true);
+    static const QRegularExpression umbruch("<\\s*(br|/?div|/?p)\\b[^>]*>",
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tag("<[^>]*>");
+    QString text = Html;
+    // Line ends in HTML are blanks; only the tags break lines.
+    text.replace('\r', ' ').replace('\n', ' ');
+    text.replace(umbruch, "\n").remove(tag);
+    return zeilenVerbinden(entitätenAuflösen(text), true);
+}
+
+Leseergebnis TextdateiEinlesen(const QString& Datei, const Lesevorgang& Vorgang) {
+    Leseergebnis ergebnis;
+    ergebnis.EinsZuEins = false; // a text file has no boxes
+    const QString name = QFileInfo(Datei).fileName();
+    QFile datei(Datei);
+    if (!datei.exists()) {
+        ergebnis.Fehler = "Die Datei '" + Datei + "' wurde nicht gefunden.";
+        return ergebnis;
+    }
+    if (!datei.open(QIODevice::ReadOnly)) {
+        ergebnis.Fehler =
+            "Die Datei '" + name + "' kann nicht gelesen werden (" + datei.errorString() + ").";
+        return ergebnis;
+    }
+    const QString text = dekodieren(datei.readAll());
+    if (datei.error() != QFile::NoError) {
+        ergebnis.Fehler =
+            "Die Datei '" + name + "' kann nicht gelesen werden (" + datei.errorString() + ").";
+        return ergebnis;
+    }
+    QStringList lektionen;
+    try {
+        datensätzeLesen(text, Vorgang, ergebnis, lektionen);
+    } catch (const Zeilenfehler& f) {
+        ergebnis.Fehler = name + ", " + f.text;
+    }
+    ergebnis.QuellKartenAnzahl = qint32(ergebnis.Zeilen.size());
+    ergebnis.Status = "In " + name + " sind " +
+                      QLocale(QLocale::German).toString(ergebnis.QuellKartenAnzahl) +
+                      " Karteikarten";
+    ergebnis.Quelle = std::make_unique<Textquelle>(Datei, lektionen);
+    return ergebnis;
+}
+
+} // namespace Leser

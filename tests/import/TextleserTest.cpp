@@ -1,0 +1,194 @@
+// The reader of word lists in text files: separators, quotes, encodings, the header lines of
+// other flash-card programs with HTML fields, broken lines, and the lessons it hands to the
+// merge.
+#include "import/Textleser.h"
+#include "Textausgabe.h"
+#include "cardfile/Datum.h"
+#include "support/TestUmgebung.h"
+
+#include <QFile>
+
+using namespace Leser;
+
+namespace {
+
+QString textdatei(const QString& Name) {
+    return QStringLiteral(PAUKWERK_TEXT_FIXTURES "/") + Name;
+}
+
+class Textlesen : public TestUmgebung {
+protected:
+    Leseergebnis lesen(const QString& Datei, bool Tauschen = false) {
+        Lesevorgang vorgang;
+        vorgang.Tauschen = Tauschen;
+        vorgang.Standardlektion = "Standardlektion";
+        vorgang.Fortschritt = [](double Prozent, bool) {
+            EXPECT_GE(Prozent, 0);
+            EXPECT_LE(Prozent, 100);
+        };
+        // Through the dispatch of the import window's file types.
+        return ÖffnenPerFilterIndex(Textdatei, Datei, vorgang);
+    }
+    // Each row as "mother|foreign|lesson"; what every row must have besides is checked here.
+    static QStringList zeilen(const Leseergebnis& E) {
+        QStringList z;
+        const double heute = Datum::zuZahl(QDate(2026, 12, 16));
+        for (size_t i = 0; i < E.Zeilen.size(); ++i) {
+            const ImportZeile& r = E.Zeilen[i];
+            EXPECT_EQ(r.Nr, qint32(i + 1));
+            EXPECT_EQ(r.FachVor, 0);
+            EXPECT_EQ(r.FachZurück, 0);
+            EXPECT_EQ(r.Eingabedatum, heute);
+            EXPECT_EQ(r.LetztesLerndatum, heute);
+            EXPECT_EQ(r.RichtigVor + r.FalschVor + r.RichtigZurück + r.FalschZurück, 0);
+            z << r.Mutterwort + "|" + r.Fremdwort + "|" + r.Lektion;
+        }
+        return z;
+    }
+    static QStringList lektionenDerQuelle(const Leseergebnis& E) {
+        QStringList namen;
+        QString fehler;
+        EXPECT_TRUE(E.Quelle->Zeilen(
+            "Lektionen", {"Lektion"},
+            [&](const Zeilenquelle::Zeile& W) {
+                namen << W[0].toString();
+                return true;
+            },
+            &fehler));
+        return namen;
+    }
+};
+
+TEST_F(Textlesen, TrennerAnführungszeichenUndKodierungen) {
+    const struct {
+        const char* datei;
+        QStringList zeilen;
+    } fälle[] = {
+        {"Tabulator.txt",
+         {"Haus|house|Lektion 1", "laufen|to run|Verben", "Wasser|water|Standardlektion"}},
+        // UTF-8 with BOM and CR LF; separators, quotes and a line break inside quotes; a line
+        // of separators only is empty.
+        {"Semikolon.csv",
+         {"Haus; Gebäude|house; building|Lektion 1", "der \"Zug\"|train|Standardlektion",
+          "Zeile eins; Zeile zwei|two lines|Verben"}},
+        // A semicolon in one line does not outweigh the comma that stands in every line.
+        {"Komma.csv",
+         {"groß, größer|big|Standardlektion", "Straße|la rue \"principale\"|Verben",
+          "eins; 1|one|Standardlektion"}},
+        {"Windows1252.txt",
+         {"Ärger|la colère|Standardlektion", "über|sur|Standardlektion",
+          "€uro|euro – „Geld“|Standardlektion"}},
+    };
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.datei);
+        const Leseergebnis e = lesen(textdatei(fall.datei));
+        EXPECT_EQ(e.Fehler, "");
+        EXPECT_EQ(zeilen(e), fall.zeilen);
+        EXPECT_EQ(e.QuellKartenAnzahl, fall.zeilen.size());
+        EXPECT_EQ(e.Status, "In " + QString(fall.datei) + " sind " +
+                                QString::number(fall.zeilen.size()) + " Karteikarten");
+        // A text file has no boxes to keep.
+        EXPECT_FALSE(e.EinsZuEins);
+    }
+
+    const Leseergebnis getauscht = lesen(textdatei("Tabulator.txt"), true);
+    EXPECT_EQ(zeilen(getauscht).first(), "house|Haus|Lektion 1");
+}
+
+TEST_F(Textlesen, UTF16MitBOMUndBOMOhneZeilen) {
+    QByteArray utf16 = "\xFF\xFE";
+    for (QChar c : QString("Öl\toil\n"))
+        utf16 += char(c.unicode() & 0xFF) + QByteArray(1, char(c.unicode() >> 8));
+    EXPECT_EQ(zeilen(lesen(datei("Unicode.txt", utf16))), QStringList{"Öl|oil|Standardlektion"});
+
+    const Leseergebnis leer = lesen(datei("Leer.txt", "\xEF\xBB\xBF\r\n\r\n"));
+    EXPECT_EQ(leer.Fehler, "");
+    EXPECT_TRUE(leer.Zeilen.empty());
+    EXPECT_EQ(leer.Status, "In Leer.txt sind 0 Karteikarten");
+}
+
+// The header lines other flash-card programs write: separator by name, HTML fields turned
+// into text, the first tag as lesson; a "#" line after the first card is a card.
+TEST_F(Textlesen, KopfzeilenUndHtmlFelder) {
+    const Leseergebnis e = lesen(textdatei("Kopfzeilen.txt"));
+    EXPECT_EQ(e.Fehler, "");
+    EXPECT_EQ(zeilen(e), (QStringList{"Haus; Gebäude|house & home|Lektion 1",
+                                      "eins; zwei|one two <2> üä|Standardlektion",
+                                      "#hashtag|#1 \"trend\"|Soziale Medien"}));
+    // The merge adds the file's lessons to the card file like those of any other source.
+    EXPECT_EQ(lektionenDerQuelle(e), (QStringList{"Lektion 1", "Soziale Medien"}));
+    EXPECT_FALSE(e.Quelle->TabelleVorhanden("Lernzeiten"));
+
+    const std::pair<const char*, QStringList> fälle[] = {
+        // "#columns:" naming a column "Tags" makes it the tags column.
+        {"#separator:tab\n#html:false\n#columns:Deutsch\tEnglisch\tTags\n"
+         "a\tb\tDie_Verben nebenbei\n",
+         {"a|b|Die Verben"}},
+        {"#separator:Pipe\nx|y|plain lesson\n", {"x|y|plain lesson"}},
+        {"#separator:,\nx,y\n", {"x|y|Standardlektion"}},
+        {"#separator:Semicolon\nx;y;Verben\n", {"x|y|Verben"}},
+        {"#separator:COMMA\nx;1,y\n", {"x;1|y|Standardlektion"}},
+        {"#separator:Space\nHaus house\n", {"Haus|house|Standardlektion"}},
+        // Columns of the other program's own (ids, note types, decks) are neither side.
+        {"#separator:tab\n#guid column:1\n#deck column:2\n#tags column:5\n"
+         "q1w2\tEnglisch\tHaus\thouse\tA_b\n",
+         {"Haus|house|A b"}},
+        // Unknown header lines are passed over; a line with "#" but no header form is a card.
+        {"#notetype:Basic\n\n#Nummer 1\teins\n", {"#Nummer 1|eins|Standardlektion"}},
+    };
+    for (const auto& [inhalt, erwartet] : fälle) {
+        SCOPED_TRACE(inhalt);
+        const Leseergebnis f = lesen(datei("Kopf.txt", inhalt));
+        EXPECT_EQ(f.Fehler, "");
+        EXPECT_EQ(zeilen(f), erwartet);
+    }
+}
+
+TEST(HtmlFelder, WerdenText) {
+    const std::pair<const char*, const char*> fälle[] = {
+        {"<b>fett</b> und <i>kursiv</i>", "fett und kursiv"},
+        {"eins<br>zwei<br/>drei<BR />", "eins; zwei; drei"},
+        {"<div>eins</div><div>zwei</div>", "eins; zwei"},
+        {"a &amp;&lt;b&gt; &quot;c&quot; &apos;d&#39;", "a &<b> \"c\" 'd'"},
+        {"&#x20AC; &#8364; &euro;", "€ € &euro;"},
+        {"  viel \n  Platz&nbsp;&nbsp;hier ", "viel Platz hier"},
+        {"&lt;br&gt; bleibt", "<br> bleibt"},
+        {"x &#0; &#xD800; y", "x &#0; &#xD800; y"},
+    };
+    for (const auto& [ein, aus] : fälle)
+        EXPECT_EQ(HtmlAlsText(QString::fromUtf8(ein)), QString::fromUtf8(aus)) << ein;
+}
+
+// A broken line ends the reading with the file and line named; the rows before it stay.
+TEST_F(Textlesen, FehlerhafteZeilen) {
+    const Leseergebnis kaputt = lesen(textdatei("Kaputt.csv"));
+    EXPECT_EQ(kaputt.Fehler, "Kaputt.csv, Zeile 4: nur eine Spalte");
+    EXPECT_EQ(zeilen(kaputt),
+              (QStringList{"eins|one|Standardlektion", "zwei|two|Standardlektion"}));
+    EXPECT_EQ(kaputt.Status, "In Kaputt.csv sind 2 Karteikarten");
+    ASSERT_TRUE(kaputt.Quelle);
+
+    const std::tuple<const char*, const char*, int> fälle[] = {
+        {"a;b\n;x\n", "Zeile 2: Spalte 1 ist leer", 1},
+        {"a;b\nx;  \n", "Zeile 2: Spalte 2 ist leer", 1},
+        {"#html:true\na;b\nx;<br>\n", "Zeile 3: Spalte 2 ist leer", 1},
+        {"a\tb\n\"x\ny\"\tz\nc\n", "Zeile 4: nur eine Spalte", 2},
+        {"a;b\n\"offen;x\n", "Zeile 2: Anführungszeichen ohne Ende", 1},
+        {"#separator:tab\n#tags column:1\nt\ta\tb\nc\n", "Zeile 4: nur eine Spalte", 1},
+        {"#separator:tab\n#tags column:1\nt\ta\n", "Zeile 3: nur 2 Spalten", 0},
+        {"#separator:zwei\na;b\n", "Zeile 1: unbekanntes Trennzeichen 'zwei'", 0},
+        {"nur Wörter\n", "Zeile 1: nur eine Spalte", 0},
+    };
+    for (const auto& [inhalt, fehler, gelesen] : fälle) {
+        SCOPED_TRACE(inhalt);
+        const Leseergebnis e = lesen(datei("Fehler.txt", inhalt));
+        EXPECT_EQ(e.Fehler, "Fehler.txt, " + QString::fromUtf8(fehler));
+        EXPECT_EQ(e.Zeilen.size(), size_t(gelesen));
+    }
+
+    const Leseergebnis fehlt = lesen(pfad("gibt-es-nicht.txt"));
+    EXPECT_EQ(fehlt.Fehler, "Die Datei '" + pfad("gibt-es-nicht.txt") + "' wurde nicht gefunden.");
+    EXPECT_FALSE(fehlt.Quelle);
+}
+
+} // namespace
