@@ -1,6 +1,7 @@
 #include "browse/AuflistenTextdatei.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace AuflistenExport {
 
@@ -8,7 +9,9 @@ namespace {
 
 QString einzeilig(const QString& Text) {
     static const QRegularExpression trenner("\r\n|[\t\r\n]");
-    return QString(Text).replace(trenner, " ");
+    const bool einfach = std::none_of(Text.begin(), Text.end(),
+                                      [](QChar c) { return c == '\t' || c == '\r' || c == '\n'; });
+    return einfach ? Text : QString(Text).replace(trenner, " ");
 }
 
 QByteArray feld(const QString& Text) {

@@ -45,7 +45,9 @@ bool zeilenende(QChar Zeichen) {
 // The lines of a field as one card side: "; " between them, as between solution words.
 QString zeilenVerbinden(const QString& Feld, bool Vereinfachen) {
     const auto bereinigt = [&](const QString& Teil) {
-        return Vereinfachen ? Teil.simplified() : QString(Teil).replace('\t', ' ').trimmed();
+        if (Vereinfachen)
+            return Teil.simplified();
+        return Teil.contains('\t') ? QString(Teil).replace('\t', ' ').trimmed() : Teil.trimmed();
     };
     if (!Feld.contains('\r') && !Feld.contains('\n'))
         return bereinigt(Feld);
@@ -122,7 +124,7 @@ public:
     }
 
 private:
-    QString text;
+    const QString text;
     qsizetype pos = 0;
     int zeilennummer = 1;
 
@@ -389,7 +391,7 @@ void datensätzeLesen(const QString& Text, const Lesevorgang& Vorgang, Leseergeb
         const int zeile = sätze.zeile();
         const QStringList felder = sätze.datensatz(trenner);
         if (std::all_of(felder.begin(), felder.end(),
-                        [](const QString& F) { return F.trimmed().isEmpty(); }))
+                        [](const QString& F) { return QStringView(F).trimmed().isEmpty(); }))
             continue;
         if (felder.size() < nötig)
             throw fehler(zeile, felder.size() == 1 ? QString("nur eine Spalte")
