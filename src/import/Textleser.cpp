@@ -448,12 +448,18 @@ Leseergebnis TextdateiEinlesen(const QString& Datei, const Lesevorgang& Vorgang)
             "Die Datei '" + name + "' kann nicht gelesen werden (" + datei.errorString() + ").";
         return ergebnis;
     }
-    const QString text = dekodieren(datei.readAll());
+    const QByteArray bytes = datei.readAll();
     if (datei.error() != QFile::NoError) {
         ergebnis.Fehler =
             "Die Datei '" + name + "' kann nicht gelesen werden (" + datei.errorString() + ").";
         return ergebnis;
     }
+    // A card file or another binary file would give rows of garbage.
+    if (!bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF") && bytes.contains('\0')) {
+        ergebnis.Fehler = "Die Datei '" + name + "' ist keine Textdatei.";
+        return ergebnis;
+    }
+    const QString text = dekodieren(bytes);
     QStringList lektionen;
     try {
         datensätzeLesen(text, Vorgang, ergebnis, lektionen);

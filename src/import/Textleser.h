@@ -15,8 +15,9 @@ namespace Leser {
 // (underscores as blanks), else the third column, else the default lesson; every row gets box 0
 // in both directions, today as both dates and zero counters. Empty lines are skipped. A line
 // with one column or an empty side ends the reading with "Datei, Zeile n: ..." in Fehler, the
-// rows before it kept. The file's lessons are the table "Lektionen" of the returned source, so
-// that they are merged into the card file like those of any other source.
+// rows before it kept; a file with NUL bytes (no text) is refused. The file's lessons are the
+// table "Lektionen" of the returned source, so that they are merged into the card file like
+// those of any other source.
 Leseergebnis TextdateiEinlesen(const QString& Datei, const Lesevorgang& Vorgang);
 
 // An HTML field as plain text: tags removed, line breaks (<br>, <div>) as "; ", entities decoded.

@@ -186,6 +186,10 @@ TEST_F(Textlesen, FehlerhafteZeilen) {
         EXPECT_EQ(e.Zeilen.size(), size_t(gelesen));
     }
 
+    const Leseergebnis binär = lesen(datei("Kartei.txt", QByteArray("SQLite format 3\0;\t,", 20)));
+    EXPECT_EQ(binär.Fehler, "Die Datei 'Kartei.txt' ist keine Textdatei.");
+    EXPECT_TRUE(binär.Zeilen.empty());
+
     const Leseergebnis fehlt = lesen(pfad("gibt-es-nicht.txt"));
     EXPECT_EQ(fehlt.Fehler, "Die Datei '" + pfad("gibt-es-nicht.txt") + "' wurde nicht gefunden.");
     EXPECT_FALSE(fehlt.Quelle);
