@@ -1,6 +1,8 @@
-// Importing the 100,000-card Jet file: reading it into the import list and inserting the rows
-// into a new card file, each beside its floor (mdbtools' own export of the same table, and a
-// bare prepared INSERT loop in one transaction on raw SQLite).
+// Importing the 100,000-card Jet file: reading it into the import list (through the reader
+// process, as the program does) and inserting the rows into a new card file, each beside its
+// floors: the same reading in-process on mdbtools' library (as the program read before the
+// reader process), the library's bare row loop, mdbtools' own export of the same table, and a
+// bare prepared INSERT loop in one transaction on raw SQLite.
 // mdbtools.h wraps its includes in extern "C"; glib must come in as C++ first.
 #include <glib.h>
 #include <mdbtools.h>
@@ -9,7 +11,9 @@
 #include "common/Pfade.h"
 #include "import/Einfuegen.h"
 #include "import/Leser.h"
+#include "jetleser/MdbQuelle.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -61,6 +65,26 @@ void Lesen_Importliste(benchmark::State& state) {
     cDBPW().DBOpen(neueKartei(), true);
     for (auto _ : state) {
         const Leser::Leseergebnis e = lesen();
+        if (e.Zeilen.size() != 100000)
+            state.SkipWithError("nicht alle Karten gelesen");
+        benchmark::DoNotOptimize(e.Zeilen.data());
+    }
+    cDBPWFreigeben();
+}
+
+// The same reader on the library in this process, as before the reader process.
+void Lesen_Importliste_InProzess(benchmark::State& state) {
+    if (quelleFehlt(state))
+        return;
+    cDBPW().DBOpen(neueKartei(), true);
+    for (auto _ : state) {
+        Leser::Lesevorgang vorgang;
+        vorgang.Standardlektion = "Standardlektion";
+        vorgang.Fortschritt = [](double, bool) {};
+        Leser::Leseergebnis e;
+        QString fehler;
+        const auto mdb = MdbQuelle::Öffnen(quelle, &fehler);
+        Leser::DatenbankEinlesen(*mdb, 2004, "Karteikarten", vorgang, e);
         if (e.Zeilen.size() != 100000)
             state.SkipWithError("nicht alle Karten gelesen");
         benchmark::DoNotOptimize(e.Zeilen.data());
@@ -174,8 +198,15 @@ void Einfügen_SQLite(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(Lesen_Importliste)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(Lesen_Importliste_InProzess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(Lesen_mdbtools)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(Lesen_mdbexport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(Einfügen_Importliste)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(Einfügen_SQLite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK_MAIN();
+// The reader process is driven by QProcess, which wants an application object.
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

@@ -32,4 +32,14 @@ QString Vorlage() {
     return Datenordner() + "/Leere PW-Datenbank";
 }
 
+QString Jetleser() {
+    const QString umgebung = qEnvironmentVariable("PAUKWERK_JETLESER");
+    if (!umgebung.isEmpty())
+        return umgebung;
+    const QString daneben = programmordner() + "/paukwerk-jet";
+    if (QFileInfo(daneben).isExecutable())
+        return daneben;
+    return QDir::cleanPath(programmordner() + "/../lib/paukwerk/paukwerk-jet");
+}
+
 } // namespace Pfade

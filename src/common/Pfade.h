@@ -12,5 +12,9 @@ QString Datenordner();
 QString Kartenordner();
 // The empty card file that every new card file copies.
 QString Vorlage();
+// The reader program of Access/Jet files: $PAUKWERK_JETLESER, else paukwerk-jet beside the
+// running program (the build tree), else in the program's private folder
+// "../lib/paukwerk" relative to it (the install).
+QString Jetleser();
 
 } // namespace Pfade

@@ -79,9 +79,18 @@ void frmPaukwerk::DateiÖffnen(const QString& Pfad) {
     // A card file stored as an Access/Jet file cannot be opened here; it can be converted.
     if (!Zeilenquelle::IstJetDatei(Pfad) && !cDBPW().DBOpen(Pfad, true))
         return;
-    // A declined or failed conversion leaves an older file, not a damaged one.
-    if (frmImport::Konvertierbar(Pfad) && !frmImport::Convert2004nach2004B(Pfad))
-        return keineAktuelleDatei();
+    bool unlesbar = false;
+    if (frmImport::Konvertierbar(Pfad, &unlesbar)) {
+        // A declined conversion leaves an older file, not a damaged one; a failed one has said
+        // why.
+        const frmImport::Umwandlung umwandlung = frmImport::Convert2004nach2004B(Pfad);
+        if (umwandlung == frmImport::Umwandlung::Abgelehnt)
+            return keineAktuelleDatei();
+        if (umwandlung == frmImport::Umwandlung::Fehlgeschlagen)
+            return;
+    }
+    if (unlesbar)
+        return;
     if (!cDBPW().AufVer2004BTesten()) {
         if (!Schema::Intakt(cDBPW()))
             return beschädigt(Pfad, "Ihr Inhalt ist nicht mehr lesbar.");

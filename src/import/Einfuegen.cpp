@@ -20,7 +20,7 @@ int fach(int FachIndex, int Eigenes) {
 } // namespace
 
 bool ZeilenEinfügen(clsDatenbank& Ziel, const std::vector<ImportZeile>& Zeilen, int FachIndex,
-                    const std::function<void()>& Vorher,
+                    const std::function<bool()>& Vorher,
                     const std::function<void(double Prozent, bool Neuzeichnen)>& Fortschritt) {
     // Values are bound, never spliced into the text: card sides arrive exactly as they are.
     static const QString einfügen = QStringLiteral(
@@ -28,8 +28,8 @@ bool ZeilenEinfügen(clsDatenbank& Ziel, const std::vector<ImportZeile>& Zeilen,
         "LetztesLerndatum, \"Richtig»\", \"Falsch»\", \"Richtig«\", \"Falsch«\", LektionenNr) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     return Ziel.Transaktion([&] {
-        if (Vorher)
-            Vorher();
+        if (Vorher && !Vorher())
+            return false;
         QHash<QString, int> lektionen;
         const size_t n = Zeilen.size();
         for (size_t i = 0; i < n; ++i) {

@@ -30,38 +30,22 @@ QString joinwert(const QVariant& Wert) {
     return zahl ? QString::number(d, 'g', 17) : Wert.toString();
 }
 
-} // namespace
-
-QString FremdDateifilter() {
-    return "Alle Dateien (*.*)|*.*|Vokabeldateien (*.vt2)|*.vt2|Access-Dateien (*.mdb)|*.mdb|";
-}
-
-QString FremdFeldBereinigen(const QString& Feld) {
-    const auto zeilenende =
-        std::find_if(Feld.begin(), Feld.end(), [](QChar c) { return c == '\r' || c == '\n'; });
-    QString text(Feld.constData(), zeilenende - Feld.begin());
-    return text.remove('<').remove('>').trimmed().replace(',', ';');
-}
-
-Leseergebnis FremdDateiEinlesen(const QString& Datei, const Lesevorgang& Vorgang) {
-    Leseergebnis ergebnis;
-    ergebnis.Quelle = Zeilenquelle::Öffnen(Datei, &ergebnis.Fehler);
-    if (!ergebnis.Quelle)
-        return ergebnis;
-    Zeilenquelle& quelle = *ergebnis.Quelle;
+// The rows of the open foreign file.
+void fremdeZeilenLesen(const Lesevorgang& Vorgang, Leseergebnis& Ergebnis) {
+    Zeilenquelle& quelle = *Ergebnis.Quelle;
     const QStringList spalten = quelle.Spalten("Voc");
     if (spalten.isEmpty()) {
-        ergebnis.Fehler = "Die Tabelle 'Voc' ist in der Datei nicht vorhanden.";
-        return ergebnis;
+        Ergebnis.Fehler = "Die Tabelle 'Voc' ist in der Datei nicht vorhanden.";
+        return;
     }
     if (spalten.size() < 2) {
-        ergebnis.Fehler = "Die Tabelle 'Voc' hat weniger als zwei Spalten.";
-        return ergebnis;
+        Ergebnis.Fehler = "Die Tabelle 'Voc' hat weniger als zwei Spalten.";
+        return;
     }
     const qint64 n = quelle.Anzahl("Voc");
-    ergebnis.QuellKartenAnzahl = qint32(std::clamp<qint64>(n, 0, INT32_MAX));
-    ergebnis.Status = QString::number(ergebnis.QuellKartenAnzahl) + " Karteikarten in " +
-                      QFileInfo(Datei).fileName();
+    Ergebnis.QuellKartenAnzahl = qint32(std::clamp<qint64>(n, 0, INT32_MAX));
+    Ergebnis.Status = QString::number(Ergebnis.QuellKartenAnzahl) + " Karteikarten in " +
+                      QFileInfo(quelle.Datei()).fileName();
 
     // The group names by number; a number that comes twice joins twice.
     const Gruppentabelle* gruppe = nullptr;
@@ -76,8 +60,8 @@ Leseergebnis FremdDateiEinlesen(const QString& Datei, const Lesevorgang& Vorgang
                               gruppen[nr] << W[1].toString();
                           return true;
                       },
-                      &ergebnis.Fehler))
-        return ergebnis;
+                      &Ergebnis.Fehler))
+        return;
 
     QStringList gelesen = {spalten[0], spalten[1]};
     if (gruppe)
@@ -99,14 +83,34 @@ Leseergebnis FremdDateiEinlesen(const QString& Datei, const Lesevorgang& Vorgang
                 z.Mutterwort = FremdFeldBereinigen(W[1].toString());
                 z.Eingabedatum = heute;
                 z.LetztesLerndatum = heute;
-                ergebnis.Zeilen.push_back(std::move(z));
+                Ergebnis.Zeilen.push_back(std::move(z));
                 if (Vorgang.Fortschritt)
                     Vorgang.Fortschritt(n > 0 ? std::min(100.0, 100.0 * i / double(n)) : 100,
                                         i % 200 == 0);
             }
             return true;
         },
-        &ergebnis.Fehler);
+        &Ergebnis.Fehler);
+}
+
+} // namespace
+
+QString FremdDateifilter() {
+    return "Alle Dateien (*.*)|*.*|Vokabeldateien (*.vt2)|*.vt2|Access-Dateien (*.mdb)|*.mdb|";
+}
+
+QString FremdFeldBereinigen(const QString& Feld) {
+    const auto zeilenende =
+        std::find_if(Feld.begin(), Feld.end(), [](QChar c) { return c == '\r' || c == '\n'; });
+    QString text(Feld.constData(), zeilenende - Feld.begin());
+    return text.remove('<').remove('>').trimmed().replace(',', ';');
+}
+
+Leseergebnis FremdDateiEinlesen(const QString& Datei, const Lesevorgang& Vorgang) {
+    Leseergebnis ergebnis;
+    if (QuelleÖffnen(Datei, Vorgang, ergebnis))
+        fremdeZeilenLesen(Vorgang, ergebnis);
+    QuelleAbschließen(ergebnis);
     return ergebnis;
 }
 

@@ -1,190 +1,203 @@
-// mdbtools pulls in glib, which must come in as C++ before mdbtools.h wraps it in extern "C",
-// and before Qt defines its keyword macros.
-#include <glib.h>
-#include <mdbtools.h>
-
 #include "import/JetQuelle.h"
 
-#include <QFile>
+#include "common/Pfade.h"
+
+#include <QElapsedTimer>
 #include <QFileInfo>
-#include <memory>
+#include <QProcess>
+#include <sys/resource.h>
 
 namespace {
 
-// Longest text a bound column hands over; Jet memo fields of card files are far shorter.
-constexpr size_t Bindegröße = 256 * 1024;
+using Jetprotokoll::Werte;
 
-MdbHandle* handle(void* Mdb) {
-    return static_cast<MdbHandle*>(Mdb);
-}
+// How much of the reader's standard error is kept for the details.
+constexpr qsizetype Meldungsrest = 4096;
 
-struct TabelleFreigeben {
-    void operator()(MdbTableDef* T) const { mdb_free_tabledef(T); }
-};
-using Tabelle = std::unique_ptr<MdbTableDef, TabelleFreigeben>;
-
-// The user table of that name (compared without regard to case), its columns read.
-Tabelle tabelleLesen(MdbHandle* Mdb, const QString& Name) {
-    for (unsigned i = 0; i < Mdb->num_catalog; ++i) {
-        auto* eintrag = static_cast<MdbCatalogEntry*>(g_ptr_array_index(Mdb->catalog, i));
-        if (eintrag->object_type != MDB_TABLE || mdb_is_system_table(eintrag))
-            continue;
-        if (QString::fromUtf8(eintrag->object_name).compare(Name, Qt::CaseInsensitive) != 0)
-            continue;
-        Tabelle t(mdb_read_table(eintrag));
-        if (t && !mdb_read_columns(t.get()))
-            t.reset();
-        return t;
-    }
-    return nullptr;
-}
-
-MdbColumn* spalte(MdbTableDef* T, unsigned Index) {
-    return static_cast<MdbColumn*>(g_ptr_array_index(T->columns, Index));
-}
-
-// Fixed-size values are read straight from the row on the current page; text goes through
-// the library's conversion into a bound buffer.
-bool roh(const MdbColumn* Spalte) {
-    switch (Spalte->col_type) {
-    case MDB_BYTE:
-    case MDB_INT:
-    case MDB_LONGINT:
-    case MDB_FLOAT:
-    case MDB_DOUBLE:
-    case MDB_DATETIME:
-        return true;
-    default:
-        return false;
-    }
-}
-
-QVariant rohwert(MdbHandle* Mdb, const MdbColumn* Spalte) {
-    const int start = Spalte->cur_value_start;
-    const int länge = Spalte->cur_value_len;
-    // A damaged row may point outside its page.
-    if (länge <= 0 || start < 0 || start + länge > int(Mdb->fmt->pg_size))
-        return {};
-    void* seite = Mdb->pg_buf;
-    switch (Spalte->col_type) {
-    case MDB_BYTE:
-        return qlonglong(mdb_get_byte(seite, start));
-    case MDB_INT:
-        return qlonglong(qint16(mdb_get_int16(seite, start)));
-    case MDB_LONGINT:
-        return qlonglong(qint32(mdb_get_int32(seite, start)));
-    case MDB_FLOAT:
-        return double(mdb_get_single(seite, start));
-    default:
-        return länge >= 8 ? QVariant(mdb_get_double(seite, start)) : QVariant();
-    }
-}
-
-QVariant gebunden(const MdbColumn* Spalte, const char* Puffer, int Länge) {
-    const QString text = QString::fromUtf8(Puffer, Länge);
-    switch (Spalte->col_type) {
-    case MDB_BOOL:
-        return qlonglong(text == "1" ? -1 : 0);
-    case MDB_MONEY:
-    case MDB_NUMERIC:
-        return Spalte->cur_value_len > 0 ? QVariant(text.toDouble()) : QVariant();
-    default:
-        // An empty text and a NULL look the same here; both read as empty text.
-        return text;
-    }
+// In the reader's process, between fork and exec: only system calls here.
+void grenzenSetzen() {
+    const rlimit speicher{JetQuelle::Adressraum, JetQuelle::Adressraum};
+    setrlimit(RLIMIT_AS, &speicher);
+    const rlimit zeit{JetQuelle::Rechenzeit, JetQuelle::Rechenzeit + 5};
+    setrlimit(RLIMIT_CPU, &zeit);
+    // A crash leaves no core file behind.
+    const rlimit kern{0, 0};
+    setrlimit(RLIMIT_CORE, &kern);
 }
 
 } // namespace
 
 JetQuelle::~JetQuelle() {
-    if (mdb)
-        mdb_close(handle(mdb));
+    if (leser) {
+        leser->kill();
+        leser->waitForFinished(1000);
+    }
 }
 
-std::unique_ptr<JetQuelle> JetQuelle::Öffnen(const QString& Datei, QString* Fehler) {
-    MdbHandle* h = mdb_open(QFile::encodeName(Datei).constData(), MDB_NOFLAGS);
-    const QString name = QFileInfo(Datei).fileName();
-    if (!h) {
-        *Fehler = "Die Datei '" + name + "' kann nicht als Access-Datenbank gelesen werden.";
-        return nullptr;
-    }
+std::unique_ptr<JetQuelle> JetQuelle::Öffnen(const QString& Datei, QString* Fehler,
+                                             std::function<bool()> Warten, QString* Details) {
     std::unique_ptr<JetQuelle> quelle(new JetQuelle);
-    quelle->mdb = h;
     quelle->datei = Datei;
-    if (!mdb_read_catalog(h, MDB_TABLE)) {
-        *Fehler = "Die Datei '" + name + "' ist beschädigt oder unvollständig.";
+    quelle->warten = std::move(Warten);
+    quelle->leser = std::make_unique<QProcess>();
+    QProcess& leser = *quelle->leser;
+    leser.setProgram(Pfade::Jetleser());
+    leser.setArguments({Datei});
+    leser.setChildProcessModifier(grenzenSetzen);
+    leser.start();
+    if (!leser.waitForStarted()) {
+        *Fehler = "Das Programm zum Lesen von Access-Dateien (" + leser.program() +
+                  ") fehlt oder kann nicht gestartet werden. Bitte Paukwerk neu installieren.";
         return nullptr;
     }
-    mdb_set_bind_size(h, Bindegröße);
-    mdb_set_boolean_fmt_numbers(h);
-    return quelle;
+    char art = 0;
+    Werte antwort;
+    if (quelle->empfangen(&art, &antwort)) {
+        if (art == Jetprotokoll::Antwort && antwort.empty())
+            return quelle;
+        // The reader's own word: not a Jet database it can read.
+        if (art == Jetprotokoll::Fehler && antwort.size() == 1) {
+            *Fehler = antwort[0].toString();
+            return nullptr;
+        }
+        quelle->scheitern("hat statt einer Antwort etwas anderes geschickt");
+    }
+    *Fehler = quelle->lesefehler;
+    if (Details)
+        *Details = quelle->fehlerdetails;
+    return nullptr;
 }
 
 bool JetQuelle::TabelleVorhanden(const QString& Tabelle) {
-    return tabelleLesen(handle(mdb), Tabelle) != nullptr;
+    return !Spalten(Tabelle).isEmpty();
 }
 
-QStringList JetQuelle::Spalten(const QString& Name) {
+QStringList JetQuelle::Spalten(const QString& Tabelle) {
+    Werte antwort;
     QStringList namen;
-    if (Tabelle t = tabelleLesen(handle(mdb), Name))
-        for (unsigned i = 0; i < t->num_cols; ++i)
-            namen << QString::fromUtf8(spalte(t.get(), i)->name);
+    if (fragen(Jetprotokoll::Spalten, {Tabelle}, &antwort))
+        for (const QVariant& name : antwort)
+            namen << name.toString();
     return namen;
 }
 
-qint64 JetQuelle::Anzahl(const QString& Name) {
-    const Tabelle t = tabelleLesen(handle(mdb), Name);
-    return t ? qint64(t->num_rows) : -1;
+qint64 JetQuelle::Anzahl(const QString& Tabelle) {
+    Werte antwort;
+    if (!fragen(Jetprotokoll::Anzahl, {Tabelle}, &antwort))
+        return -1;
+    if (antwort.size() != 1 || antwort[0].typeId() != QMetaType::LongLong) {
+        scheitern("hat eine Anzahl geschickt, die keine Zahl ist");
+        return -1;
+    }
+    return antwort[0].toLongLong();
 }
 
-bool JetQuelle::Zeilen(const QString& Name, const QStringList& Spaltennamen,
+bool JetQuelle::Zeilen(const QString& Tabelle, const QStringList& Spaltennamen,
                        const ZeileLesen& Lesen, QString* Fehler) {
-    MdbHandle* h = handle(mdb);
-    const Tabelle t = tabelleLesen(h, Name);
-    if (!t) {
-        *Fehler = fehlendeTabelle(Name);
-        return false;
-    }
-    std::vector<MdbColumn*> spalten;
-    std::vector<int> nummern; // 1-based, as the library binds them
-    for (const QString& gesucht : Spaltennamen) {
-        unsigned i = 0;
-        while (i < t->num_cols &&
-               QString::fromUtf8(spalte(t.get(), i)->name).compare(gesucht, Qt::CaseInsensitive))
-            ++i;
-        if (i == t->num_cols) {
-            *Fehler = fehlendeSpalte(Name, gesucht);
-            return false;
+    Werte frage{Tabelle};
+    for (const QString& spalte : Spaltennamen)
+        frage.emplace_back(spalte);
+    bool weiter = true;
+    if (senden(Jetprotokoll::Zeilen, frage)) {
+        char art = 0;
+        Werte werte;
+        while (empfangen(&art, &werte)) {
+            if (art == Jetprotokoll::Zeile && werte.size() == size_t(Spaltennamen.size())) {
+                // Enough: the rows still on their way are passed over.
+                if (weiter && !(weiter = Lesen(werte)))
+                    senden(Jetprotokoll::Halt, {});
+                continue;
+            }
+            if (art == Jetprotokoll::Ende && werte.size() <= 1) {
+                if (werte.empty() || !weiter)
+                    return true;
+                *Fehler = werte[0].toString();
+                return false;
+            }
+            scheitern("hat statt einer Zeile etwas anderes geschickt");
+            break;
         }
-        spalten.push_back(spalte(t.get(), i));
-        nummern.push_back(int(i) + 1);
     }
-    // One buffer per text column; the library writes the converted text into it.
-    std::vector<std::vector<char>> puffer(spalten.size());
-    std::vector<int> längen(spalten.size(), 0);
-    for (size_t i = 0; i < spalten.size(); ++i) {
-        if (roh(spalten[i]))
-            continue;
-        puffer[i].resize(Bindegröße);
-        mdb_bind_column(t.get(), nummern[i], puffer[i].data(), &längen[i]);
-    }
-    mdb_rewind_table(t.get());
-    Zeile zeile(spalten.size());
-    qint64 gelesen = 0;
-    while (mdb_fetch_row(t.get())) {
-        ++gelesen;
-        for (size_t i = 0; i < spalten.size(); ++i)
-            zeile[i] = roh(spalten[i]) ? rohwert(h, spalten[i])
-                                       : gebunden(spalten[i], puffer[i].data(), längen[i]);
-        if (!Lesen(zeile))
-            return true;
-    }
-    // The library ends the rows silently at a page it cannot read.
-    if (gelesen < qint64(t->num_rows)) {
-        *Fehler = "Die Datei ist beschädigt oder unvollständig: von " +
-                  QString::number(t->num_rows) + " Zeilen der Tabelle '" + Name + "' konnten nur " +
-                  QString::number(gelesen) + " gelesen werden.";
+    *Fehler = lesefehler;
+    return false;
+}
+
+bool JetQuelle::senden(char Art, const Werte& Werte) {
+    if (!lesefehler.isEmpty())
         return false;
-    }
+    QByteArray rahmen;
+    Jetprotokoll::anhängen(rahmen, Art, Werte);
+    if (leser->write(rahmen) != rahmen.size())
+        return scheitern("nimmt keine Fragen mehr an");
     return true;
+}
+
+bool JetQuelle::fragen(char Art, const Werte& Frage, Werte* Antwort) {
+    char art = 0;
+    if (!senden(Art, Frage) || !empfangen(&art, Antwort))
+        return false;
+    if (art != Jetprotokoll::Antwort)
+        return scheitern("hat statt einer Antwort etwas anderes geschickt");
+    return true;
+}
+
+bool JetQuelle::empfangen(char* Art, Werte* Werte) {
+    if (!lesefehler.isEmpty())
+        return false;
+    QElapsedTimer still; // since the reader last delivered
+    still.start();
+    QElapsedTimer takt; // since Warten was last called
+    takt.start();
+    for (;;) {
+        const qsizetype länge = Jetprotokoll::lesen(eingang, gelesen, Art, Werte);
+        if (länge < 0)
+            return scheitern("hat Daten geschickt, die keine Antwort sind");
+        if (länge > 0) {
+            gelesen += länge;
+            if (gelesen == eingang.size() || gelesen > (1 << 20)) {
+                eingang.remove(0, gelesen);
+                gelesen = 0;
+            }
+            return true;
+        }
+        if (leser->bytesAvailable() > 0 || leser->waitForReadyRead(100)) {
+            eingang += leser->readAll();
+            still.restart();
+        } else if (leser->state() == QProcess::NotRunning) {
+            return scheitern(leser->exitStatus() == QProcess::CrashExit
+                                 ? "ist abgestürzt (Signal " + QString::number(leser->exitCode()) +
+                                       ")"
+                                 : "hat sich mitten in der Antwort beendet (" +
+                                       QString::number(leser->exitCode()) + ")");
+        } else if (still.elapsed() > Wartezeit) {
+            return scheitern("hat " + QString::number(Wartezeit / 1000) +
+                             " Sekunden lang nichts geliefert und wurde beendet");
+        }
+        meldungenLesen();
+        if (warten && takt.elapsed() >= 100) {
+            takt.restart();
+            if (!warten())
+                return scheitern("wurde beendet, weil das Lesen abgebrochen wurde", true);
+        }
+    }
+}
+
+bool JetQuelle::scheitern(const QString& Grund, bool Abgebrochen) {
+    leser->kill();
+    leser->waitForFinished(1000);
+    meldungenLesen();
+    const QString name = QFileInfo(datei).fileName();
+    lesefehler = Abgebrochen
+                     ? "Das Lesen von '" + name + "' wurde abgebrochen."
+                     : "Die Datei '" + name + "' ist beschädigt und kann nicht gelesen werden.";
+    fehlerdetails = "Das Leseprogramm " + leser->program() + " " + Grund + ".";
+    if (!meldungen.isEmpty())
+        fehlerdetails += "\n" + QString::fromLocal8Bit(meldungen).trimmed();
+    return false;
+}
+
+void JetQuelle::meldungenLesen() {
+    meldungen += leser->readAllStandardError();
+    if (meldungen.size() > Meldungsrest)
+        meldungen.remove(0, meldungen.size() - Meldungsrest);
 }

@@ -283,6 +283,23 @@ QString Lektionsname(const QString& Name, const QString& Standard) {
     return ohne.trimmed().isEmpty() ? Standard : ohne;
 }
 
+bool QuelleÖffnen(const QString& Datei, const Lesevorgang& Vorgang, Leseergebnis& Ergebnis) {
+    Ergebnis.Quelle =
+        Zeilenquelle::Öffnen(Datei, &Ergebnis.Fehler, Vorgang.Warten, &Ergebnis.Details);
+    return Ergebnis.Quelle != nullptr;
+}
+
+void QuelleAbschließen(Leseergebnis& Ergebnis) {
+    if (!Ergebnis.Quelle || Ergebnis.Quelle->Lesefehler().isEmpty())
+        return;
+    Ergebnis.Fehler = Ergebnis.Quelle->Lesefehler();
+    Ergebnis.Details = Ergebnis.Quelle->Fehlerdetails();
+    Ergebnis.Zeilen.clear();
+    Ergebnis.QuellKartenAnzahl = 0;
+    Ergebnis.Status.clear();
+    Ergebnis.Quelle.reset();
+}
+
 Leseergebnis ÖffnenPerFilterIndex(int Typ, const QString& Datei, const Lesevorgang& Vorgang) {
     Leseergebnis ergebnis;
     if (Typ == FachDateien) {
@@ -291,8 +308,7 @@ Leseergebnis ÖffnenPerFilterIndex(int Typ, const QString& Datei, const Lesevorg
     }
     if (Typ == Textdatei)
         return TextdateiEinlesen(Datei, Vorgang);
-    ergebnis.Quelle = Zeilenquelle::Öffnen(Datei, &ergebnis.Fehler);
-    if (!ergebnis.Quelle)
+    if (!QuelleÖffnen(Datei, Vorgang, ergebnis))
         return ergebnis;
     switch (Typ) {
     case Version2002:
@@ -307,6 +323,7 @@ Leseergebnis ÖffnenPerFilterIndex(int Typ, const QString& Datei, const Lesevorg
     default:
         DatenbankEinlesen(*ergebnis.Quelle, 2004, "Karteikarten", Vorgang, ergebnis);
     }
+    QuelleAbschließen(ergebnis);
     return ergebnis;
 }
 

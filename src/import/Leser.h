@@ -33,6 +33,9 @@ struct Lesevorgang {
     QString Standardlektion;
     // Progress 0..100 after each row; Neuzeichnen every 200th row.
     std::function<void(double Prozent, bool Neuzeichnen)> Fortschritt;
+    // Called about every tenth of a second while the reader of an Access/Jet file works, for
+    // as long as its source stays open; false cancels the reading.
+    std::function<bool()> Warten;
 };
 
 struct Leseergebnis {
@@ -43,12 +46,21 @@ struct Leseergebnis {
     // "1:1 in die gleichen Fächer importieren" makes sense (no card with box 88).
     bool EinsZuEins = true;
     // Empty when the reading went well; else the German description. Rows read before the
-    // fault stay in Zeilen.
+    // fault stay in Zeilen, unless the file turned out damaged: then there are none.
     QString Fehler;
+    // What the engine said about the fault, for the details of the message.
+    QString Details;
     // The source stays open for the merges of lessons and learning times; nothing for box
     // files.
     std::unique_ptr<Zeilenquelle> Quelle;
 };
+
+// Opens the database file Datei as Ergebnis.Quelle; false (Fehler and Details set) when it
+// cannot be opened.
+bool QuelleÖffnen(const QString& Datei, const Lesevorgang& Vorgang, Leseergebnis& Ergebnis);
+// Ends a reading: a source that turned out damaged leaves no rows and is closed, its fault is
+// the reading's.
+void QuelleAbschließen(Leseergebnis& Ergebnis);
 
 // Reads Datei with the reader of that file type.
 Leseergebnis ÖffnenPerFilterIndex(int Typ, const QString& Datei, const Lesevorgang& Vorgang);

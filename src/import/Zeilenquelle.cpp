@@ -25,7 +25,9 @@ bool Zeilenquelle::IstJetDatei(const QString& Datei) {
     return istJet(anfang(Datei));
 }
 
-std::unique_ptr<Zeilenquelle> Zeilenquelle::Öffnen(const QString& Datei, QString* Fehler) {
+std::unique_ptr<Zeilenquelle> Zeilenquelle::Öffnen(const QString& Datei, QString* Fehler,
+                                                   const std::function<bool()>& Warten,
+                                                   QString* Details) {
     const QFileInfo info(Datei);
     if (!info.exists()) {
         *Fehler = "Die Datei '" + Datei + "' wurde nicht gefunden.";
@@ -39,7 +41,7 @@ std::unique_ptr<Zeilenquelle> Zeilenquelle::Öffnen(const QString& Datei, QStrin
     const QByteArray kopf = f.read(32);
     f.close();
     if (istJet(kopf))
-        return JetQuelle::Öffnen(Datei, Fehler);
+        return JetQuelle::Öffnen(Datei, Fehler, Warten, Details);
     if (kopf.startsWith(QByteArray("SQLite format 3\0", 16)))
         return SqliteQuelle::Öffnen(Datei, Fehler);
     *Fehler = kopf.isEmpty() ? "Die Datei '" + info.fileName() + "' ist leer."

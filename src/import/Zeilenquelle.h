@@ -22,12 +22,23 @@ public:
     virtual ~Zeilenquelle() = default;
 
     // Opens Datei with the engine its first bytes name. Nothing and a German Fehler when the
-    // file is missing, unreadable, of another kind or damaged.
-    static std::unique_ptr<Zeilenquelle> Öffnen(const QString& Datei, QString* Fehler);
+    // file is missing, unreadable, of another kind or damaged; Details then holds what the
+    // engine said, for the details of the message. Access/Jet files are read by a process of
+    // their own, which calls Warten about every tenth of a second while it works (the window
+    // paints); Warten returning false ends that reading at once.
+    static std::unique_ptr<Zeilenquelle> Öffnen(const QString& Datei, QString* Fehler,
+                                                const std::function<bool()>& Warten = {},
+                                                QString* Details = nullptr);
     // Whether the file starts like an Access/Jet database.
     static bool IstJetDatei(const QString& Datei);
 
     const QString& Datei() const { return datei; }
+    // Empty while the file reads; once it turned out damaged (its reader crashed, hung or sent
+    // garbage) or its reading was cancelled, the German description. From then on every
+    // question finds nothing and every reading fails with it.
+    const QString& Lesefehler() const { return lesefehler; }
+    // What the engine said about that fault, for the details of the message.
+    const QString& Fehlerdetails() const { return fehlerdetails; }
 
     // Table names compare without regard to case, as the engine the files come from does.
     virtual bool TabelleVorhanden(const QString& Tabelle) = 0;
@@ -43,6 +54,8 @@ public:
 
 protected:
     QString datei;
+    QString lesefehler;
+    QString fehlerdetails;
 
     static QString fehlendeTabelle(const QString& Tabelle);
     static QString fehlendeSpalte(const QString& Tabelle, const QString& Spalte);

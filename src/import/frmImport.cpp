@@ -33,6 +33,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStorageInfo>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -68,7 +69,121 @@ QString anzahlText(qint64 Anzahl) {
     return QLocale(QLocale::German).toString(Anzahl);
 }
 
+std::filesystem::path pfad(const QString& Pfad) {
+    return QFile::encodeName(Pfad).toStdString();
+}
+
+// Whether the folder of Datei lacks the room a new file of about its size needs.
+bool datenträgerVoll(const QString& Datei) {
+    const QStorageInfo platte(QFileInfo(Datei).absolutePath());
+    return platte.isValid() && platte.bytesAvailable() < QFileInfo(Datei).size() + (1 << 20);
+}
+
+// The name the old file of a conversion is kept under: Name.2004A, or a free variant when a
+// file of that name is there already, unless that file is the old file itself (a conversion
+// died after giving it the name).
+QString aufbewahrungsname(const QString& Dateiname) {
+    std::error_code fehler;
+    const QString name = Dateiname + ".2004A";
+    return std::filesystem::equivalent(pfad(Dateiname), pfad(name), fehler) ? name
+                                                                            : freierName(name);
+}
+
+// Gives the file Alt the second name Neu; where the file system has no second names, Neu
+// becomes a copy.
+bool aufbewahren(const QString& Alt, const QString& Neu, std::error_code* Fehler) {
+    if (std::filesystem::equivalent(pfad(Alt), pfad(Neu), *Fehler))
+        return true;
+    std::filesystem::create_hard_link(pfad(Alt), pfad(Neu), *Fehler);
+    if (!*Fehler)
+        return true;
+    std::filesystem::copy_file(pfad(Alt), pfad(Neu), *Fehler);
+    if (!*Fehler)
+        return true;
+    QFile::remove(Neu);
+    return false;
+}
+
+// Keeps the failure messages of the conversion's steps instead of showing each one, so that the
+// conversion ends in one message; questions still reach the user.
+class Fehlersammler : public Dienst {
+public:
+    Fehlersammler() : vorher(dienst()) { setDienst(this); }
+    ~Fehlersammler() override { setDienst(&vorher); }
+    Fehlersammler(const Fehlersammler&) = delete;
+    Fehlersammler& operator=(const Fehlersammler&) = delete;
+
+    bool Leer() const { return texte.isEmpty(); }
+    // The first failure, the one the others follow from.
+    QString Text() const { return texte.value(0); }
+    QString Details() const { return (texte + details).join('\n'); }
+
+    Antwort Meldung(const QString& Text, Knöpfe Knopf, Symbol Zeichen, const QString& Titel,
+                    int Hilfekontext) override {
+        if (Knopf != Knöpfe::OK)
+            return vorher.Meldung(Text, Knopf, Zeichen, Titel, Hilfekontext);
+        texte << Text;
+        return Antwort::OK;
+    }
+    void Fehlermeldung(const QString& Text, const QString& Details) override {
+        texte << Text;
+        if (!Details.isEmpty())
+            details << Details;
+    }
+    std::optional<QString> Eingabe(const QString& Text, const QString& Titel,
+                                   const QString& Vorgabe) override {
+        return vorher.Eingabe(Text, Titel, Vorgabe);
+    }
+    QStringList DateiÖffnen(const DateiAuswahl& Auswahl) override {
+        return vorher.DateiÖffnen(Auswahl);
+    }
+    QString DateiSpeichern(const DateiAuswahl& Auswahl) override {
+        return vorher.DateiSpeichern(Auswahl);
+    }
+    QString OrdnerWählen(const QString& Titel, const QString& Ordner) override {
+        return vorher.OrdnerWählen(Titel, Ordner);
+    }
+    std::optional<quint32> FarbeWählen(quint32 Farbe) override { return vorher.FarbeWählen(Farbe); }
+
+private:
+    Dienst& vorher;
+    QStringList texte;
+    QStringList details;
+};
+
+// While a reading waits for its reader, the windows paint and a window's close button works
+// (it cancels the reading), but no click or key press reaches a window.
+class Eingabesperre : public QObject {
+public:
+    Eingabesperre() { QCoreApplication::instance()->installEventFilter(this); }
+    ~Eingabesperre() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* Ereignis) override {
+        switch (Ereignis->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::Drop:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
+
 } // namespace
+
+std::function<void(const QString&)> frmImport::Konvertierschritt;
 
 frmImport::frmImport(frmPaukwerk* Hauptfenster) : haupt(Hauptfenster) {
     setObjectName("frmImport");
@@ -284,6 +399,14 @@ void frmImport::Arbeiten(bool Ein) {
     m_psbStatus->setValue(0);
     m_psbStatus->setVisible(beschäftigt > 0);
     m_sbrStatus->setVisible(beschäftigt == 0);
+    if (beschäftigt == 0 && schließen)
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
+bool frmImport::Warten() {
+    const Eingabesperre sperre;
+    QCoreApplication::processEvents();
+    return !schließen;
 }
 
 void frmImport::Fortschritt(double Prozent, bool Neuzeichnen) {
@@ -328,6 +451,7 @@ Leser::Lesevorgang frmImport::LesenBeginnen(const QString& Standardlektion) {
     vorgang.Fortschritt = [this](double Prozent, bool Neuzeichnen) {
         Fortschritt(Prozent, Neuzeichnen);
     };
+    vorgang.Warten = [this] { return Warten(); };
     return vorgang;
 }
 
@@ -344,24 +468,29 @@ void frmImport::LesenBeenden(Leser::Leseergebnis& Ergebnis) {
     Arbeiten(false);
 }
 
-bool frmImport::LesefehlerMelden(const QString& Fehler) {
-    if (Fehler.isEmpty())
+bool frmImport::LesefehlerMelden(const Leser::Leseergebnis& Ergebnis) {
+    if (Ergebnis.Fehler.isEmpty())
         return true;
-    dienst().Meldung(Fehler + "\rMöglicherweise wurde nur ein falscher Dateityp ausgewählt.",
-                     Knöpfe::OK, Symbol::Stopp);
+    // Cancelled by closing the window: nothing to tell.
+    if (!schließen)
+        dienst().Fehlermeldung(Ergebnis.Fehler +
+                                   "\rMöglicherweise wurde nur ein falscher Dateityp ausgewählt.",
+                               Ergebnis.Details);
     return false;
 }
 
+Leser::Leseergebnis frmImport::Einlesen() {
+    Sanduhr sanduhr;
+    Leser::Lesevorgang vorgang = LesenBeginnen(Lektion(100));
+    vorgang.Tauschen = Knopf("Tauschen")->isChecked();
+    Leser::Leseergebnis ergebnis =
+        Leser::ÖffnenPerFilterIndex(cdlFilterIndex, cdlDateiname, vorgang);
+    LesenBeenden(ergebnis);
+    return ergebnis;
+}
+
 bool frmImport::ÖffnenPerFilterIndex() {
-    Leser::Leseergebnis ergebnis;
-    {
-        Sanduhr sanduhr;
-        Leser::Lesevorgang vorgang = LesenBeginnen(Lektion(100));
-        vorgang.Tauschen = Knopf("Tauschen")->isChecked();
-        ergebnis = Leser::ÖffnenPerFilterIndex(cdlFilterIndex, cdlDateiname, vorgang);
-        LesenBeenden(ergebnis);
-    }
-    return LesefehlerMelden(ergebnis.Fehler);
+    return LesefehlerMelden(Einlesen());
 }
 
 void frmImport::Tauschen() {
@@ -432,8 +561,12 @@ bool frmImport::AusListViewImportieren(int FachIndex) {
         [this] {
             Abgleich::LernzeitenAbgleichen(cDBImport.get(), cDBPW(), true);
             Abgleich::LektionenAbgleichen(cDBImport.get(), cDBPW(), true);
+            // A source that died meanwhile leaves the merges incomplete.
+            return !cDBImport || cDBImport->Lesefehler().isEmpty();
         },
         [this](double Prozent, bool Neuzeichnen) { Fortschritt(Prozent, Neuzeichnen); });
+    if (cDBImport && !cDBImport->Lesefehler().isEmpty() && !schließen)
+        dienst().Fehlermeldung(cDBImport->Lesefehler(), cDBImport->Fehlerdetails());
     m_panel2->setText(eingefügt ? anzahlText(m_liste->rowCount()) +
                                       " Karteikarten wurden erfolgreich in '" +
                                       cDBPW().Datei(false, true) + "' importiert."
@@ -502,6 +635,7 @@ void frmImport::reject() {
 
 void frmImport::closeEvent(QCloseEvent* Ereignis) {
     if (beschäftigt) {
+        schließen = true;
         Ereignis->ignore();
         return;
     }
@@ -515,17 +649,33 @@ void frmImport::closeEvent(QCloseEvent* Ereignis) {
     QDialog::closeEvent(Ereignis);
 }
 
-bool frmImport::Konvertierbar(const QString& Dateiname) {
+bool frmImport::Konvertierbar(const QString& Dateiname, bool* Unlesbar) {
     if (!Zeilenquelle::IstJetDatei(Dateiname))
         return cDBPW().DBState() > 0 && !cDBPW().AufVer2004BTesten() && cDBPW().AufVer2004Testen();
-    QString fehler;
-    const auto quelle = Zeilenquelle::Öffnen(Dateiname, &fehler);
+    Sanduhr sanduhr;
+    QString fehler, details;
+    // The windows paint while the reader looks; a damaged file keeps it busy until it is ended.
+    const auto warten = [] {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return true;
+    };
+    const auto quelle = Zeilenquelle::Öffnen(Dateiname, &fehler, warten, &details);
     const QStringList spalten = quelle ? quelle->Spalten("Karteikarten") : QStringList{};
+    if (quelle && !quelle->Lesefehler().isEmpty()) {
+        fehler = quelle->Lesefehler();
+        details = quelle->Fehlerdetails();
+    }
+    if (!fehler.isEmpty()) {
+        dienst().Fehlermeldung(fehler, details);
+        if (Unlesbar)
+            *Unlesbar = true;
+        return false;
+    }
     return spalten.contains("Fach»", Qt::CaseInsensitive) &&
            spalten.contains("Fach«", Qt::CaseInsensitive);
 }
 
-bool frmImport::Convert2004nach2004B(const QString& Dateiname) {
+frmImport::Umwandlung frmImport::Convert2004nach2004B(const QString& Dateiname) {
     const QString frage =
         "Bei der ausgewählen Datei (" + QFileInfo(Dateiname).fileName() +
         ") handelt es sich um eine ältere Version.\rDie Datei kann jetzt in die aktuelle Version "
@@ -533,7 +683,7 @@ bool frmImport::Convert2004nach2004B(const QString& Dateiname) {
         "Dateiendung '.2004A' angehängt.\r\rJetzt konvertieren?";
     if (dienst().Meldung(frage, Knöpfe::JaNein, Symbol::Ausruf) != Antwort::Ja) {
         cDBPW().DBClose();
-        return false;
+        return Umwandlung::Abgelehnt;
     }
     QPointer<frmImport> fenster = Anzeigen(frmPaukwerk::Hauptfenster());
     // The window only shows the progress.
@@ -542,46 +692,88 @@ bool frmImport::Convert2004nach2004B(const QString& Dateiname) {
     const bool konvertiert = fenster->Konvertieren(Dateiname);
     if (fenster)
         fenster->close();
-    return konvertiert;
+    return konvertiert ? Umwandlung::Konvertiert : Umwandlung::Fehlgeschlagen;
 }
 
-// The new file is built beside the old one under a name of its own and takes the old name only
-// when it holds every card, so the user never stays without a complete card file.
+// The new file is built beside the old one under a name of its own. The old file then gets its
+// second name (.2004A) and the new one takes the old name in one step, so that the name holds
+// a complete card file at every moment, whenever the program may die.
 bool frmImport::Konvertieren(const QString& Dateiname) {
     cDBPW().DBClose();
-    const QString neu = freierName(Dateiname + ".neu");
-    const QString unverändert = "\rDie Datei '" + QFileInfo(Dateiname).fileName() +
-                                "' wurde nicht konvertiert und ist unverändert.";
-    const auto abbrechen = [&](const QString& Grund) {
+    const QString neu = Dateiname + ".neu";
+    const auto neuEntfernen = [&] {
+        QFile::remove(neu);
+        QFile::remove(neu + "-journal");
+    };
+    // Left by a conversion that died; never the user's data, the old file still has its name.
+    neuEntfernen();
+    const auto schritt = [](const QString& Schritt) {
+        if (Konvertierschritt)
+            Konvertierschritt(Schritt);
+    };
+    auto sammler = std::make_unique<Fehlersammler>();
+    const auto abbrechen = [&](QString Grund, bool Schreibend, QString Details = {}) {
+        // Measured while the new file still takes its room.
+        if (Schreibend && datenträgerVoll(Dateiname))
+            Grund = "Der Datenträger ist voll: für die konvertierte Kartei ist nicht genug Platz "
+                    "frei. Bitte Platz schaffen und die Datei dann noch einmal öffnen.";
+        else if (!sammler->Leer())
+            Grund += "\r" + sammler->Text();
+        QStringList details{Details, sammler->Details()};
+        details.removeAll(QString());
         cDBPW().DBClose();
         cDBImport.reset();
-        QFile::remove(neu);
-        dienst().Meldung(Grund + unverändert, Knöpfe::OK, Symbol::Stopp);
+        neuEntfernen();
+        sammler.reset();
+        dienst().Fehlermeldung(Grund + "\rDie Datei '" + QFileInfo(Dateiname).fileName() +
+                                   "' wurde nicht konvertiert und ist unverändert.",
+                               details.join('\n'));
         return false;
     };
     if (!QFileInfo::exists(Pfade::Vorlage()))
-        return abbrechen("Die leere Kartei\r" + Pfade::Vorlage() + "\rfehlt.");
-    if (!DateiKopieren(Pfade::Vorlage(), neu, false))
-        return abbrechen("Die neue Kartei kann nicht angelegt werden.");
+        return abbrechen("Die leere Kartei\r" + Pfade::Vorlage() + "\rfehlt.", false);
+    std::error_code fehler;
+    // Written in place: a copy cut short is a leftover like any other.
+    std::filesystem::copy_file(pfad(Pfade::Vorlage()), pfad(neu),
+                               std::filesystem::copy_options::overwrite_existing, fehler);
+    if (fehler)
+        return abbrechen("Die neue Kartei kann nicht angelegt werden.", true,
+                         QString::fromLocal8Bit(fehler.message()));
     QFile::setPermissions(neu, QFile::permissions(neu) | QFile::ReadOwner | QFile::WriteOwner);
+    schritt("angelegt");
     if (!cDBPW().DBOpen(neu, true))
-        return abbrechen("Die neue Kartei kann nicht geöffnet werden.");
+        return abbrechen("Die neue Kartei kann nicht geöffnet werden.", true);
     cdlDateiname = Dateiname;
     cdlFilterIndex = Leser::Version2004;
-    if (!ÖffnenPerFilterIndex())
-        return abbrechen("Die Karteikarten konnten nicht vollständig gelesen werden.");
-    if (!AusListViewImportieren(Einfügen::GleicheFächer))
-        return abbrechen("Die Karteikarten konnten nicht in die neue Kartei geschrieben werden.");
+    const Leser::Leseergebnis gelesen = Einlesen();
+    if (!gelesen.Fehler.isEmpty())
+        return abbrechen("Die Karteikarten konnten nicht vollständig gelesen werden:\r" +
+                             gelesen.Fehler,
+                         false, gelesen.Details);
+    // Every failed statement has been told to the collector: a merge that failed leaves the
+    // new file incomplete, too.
+    if (!AusListViewImportieren(Einfügen::GleicheFächer) || !sammler->Leer())
+        return abbrechen("Die Karteikarten konnten nicht in die neue Kartei geschrieben werden.",
+                         true);
     cDBPW().DBClose();
     cDBImport.reset();
+    schritt("gefüllt");
 
-    const QString alt = freierName(Dateiname + ".2004A");
-    if (!QFile::rename(Dateiname, alt))
-        return abbrechen("Die Datei kann nicht umbenannt werden.");
-    if (!QFile::rename(neu, Dateiname)) {
-        QFile::rename(alt, Dateiname);
-        return abbrechen("Die neue Kartei kann nicht an die Stelle der alten treten.");
+    const QString alt = aufbewahrungsname(Dateiname);
+    if (!aufbewahren(Dateiname, alt, &fehler))
+        return abbrechen("Die Originaldatei kann nicht als '" + QFileInfo(alt).fileName() +
+                             "' aufbewahrt werden.",
+                         true, QString::fromLocal8Bit(fehler.message()));
+    schritt("aufbewahrt");
+    std::filesystem::rename(pfad(neu), pfad(Dateiname), fehler);
+    if (fehler) {
+        // The old file has kept its name; only its second one goes.
+        QFile::remove(alt);
+        return abbrechen("Die neue Kartei kann nicht an die Stelle der alten treten.", true,
+                         QString::fromLocal8Bit(fehler.message()));
     }
+    schritt("ersetzt");
+    sammler.reset();
     if (alt != Dateiname + ".2004A")
         dienst().Meldung("Da es schon eine Datei '" + QFileInfo(Dateiname + ".2004A").fileName() +
                              "' gibt, wurde die Originaldatei als '" + QFileInfo(alt).fileName() +
@@ -630,7 +822,7 @@ bool frmImport::FremdDateiEinlesen(const QString& Datei, const QString& Standard
         Knopf("Tauschen")->setEnabled(false);
         PanelKnopf("cmdSpeichern")->setEnabled(ergebnis.Fehler.isEmpty() && cDBImport);
     }
-    return LesefehlerMelden(ergebnis.Fehler);
+    return LesefehlerMelden(ergebnis);
 }
 
 bool frmImport::FremdSpeichern() {

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -74,12 +75,17 @@ public:
     bool AusListViewImportieren(int FachIndex);
     // Whether a card file must be converted before it can be opened: a card file of version
     // 2004, or one of the current layout stored as an Access/Jet file. cDBPW has it open
-    // unless it is a Jet file.
-    static bool Konvertierbar(const QString& Dateiname);
+    // unless it is a Jet file. A Jet file that cannot be read is reported here, and Unlesbar
+    // set.
+    static bool Konvertierbar(const QString& Dateiname, bool* Unlesbar = nullptr);
     // Asks, and replaces the file by a converted card file of the current version, the old
     // one kept beside it as Dateiname + ".2004A". Leaves the converted file open on cDBPW, or
-    // no file when the user declined or the conversion failed (the old file then unchanged).
-    static bool Convert2004nach2004B(const QString& Dateiname);
+    // no file when the user declined or the conversion failed (the old file then unchanged,
+    // the failure told in one message).
+    enum class Umwandlung { Konvertiert, Abgelehnt, Fehlgeschlagen };
+    static Umwandlung Convert2004nach2004B(const QString& Dateiname);
+    // Called after each step of the conversion that changes files (tests stop there).
+    static std::function<void(const QString& Schritt)> Konvertierschritt;
 
     // The hidden panel for foreign vocabulary files. Without Speichern ("Öffnen...") it reads
     // the one file chosen into the list; with Speichern ("Öffnen... und sofort Speichern") it
@@ -114,8 +120,14 @@ private:
     Leser::Lesevorgang LesenBeginnen(const QString& Standardlektion);
     // Takes over what the reader found.
     void LesenBeenden(Leser::Leseergebnis& Ergebnis);
+    // Reads cdlDateiname with the reader of cdlFilterIndex into the list; the fault, if any,
+    // is left to the caller.
+    Leser::Leseergebnis Einlesen();
     // Shows the fault of a reading; true when there is none.
-    bool LesefehlerMelden(const QString& Fehler);
+    bool LesefehlerMelden(const Leser::Leseergebnis& Ergebnis);
+    // While the reader of an Access/Jet file works: the window paints, and closing it cancels
+    // the reading. False once it was closed.
+    bool Warten();
     bool FremdDateiEinlesen(const QString& Datei, const QString& Standardlektion);
     // Where the new card file for the source goes; Offen is the card file open before.
     QString FremdZiel(const QString& Quelle, const QString& Offen);
@@ -134,6 +146,9 @@ private:
     int bearbeiteteZeile = -1;
     // Reading, importing or a batch of foreign files is running (they nest).
     int beschäftigt = 0;
+    // The window was closed while busy: the reading is cancelled, and the window closes when
+    // the work is done.
+    bool schließen = false;
 
     QToolBar* m_tbrImportieren = nullptr;
     QTreeView* m_lvwImport = nullptr;

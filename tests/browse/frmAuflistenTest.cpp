@@ -402,9 +402,13 @@ TEST_F(Auflisten, AlsTextdateiSpeichern) {
     vorgang.Standardlektion = Lektion(100, &leer);
     const Leser::Leseergebnis e = Leser::TextdateiEinlesen(datei, vorgang);
     EXPECT_EQ(e.Fehler, "");
-    ASSERT_TRUE(Einfügen::ZeilenEinfügen(
-        leer, e.Zeilen, Einfügen::Eingabefach,
-        [&] { Abgleich::LektionenAbgleichen(e.Quelle.get(), leer, true); }, {}));
+    ASSERT_TRUE(Einfügen::ZeilenEinfügen(leer, e.Zeilen, Einfügen::Eingabefach,
+                                         [&] {
+                                             Abgleich::LektionenAbgleichen(e.Quelle.get(), leer,
+                                                                           true);
+                                             return true;
+                                         },
+                                         {}));
     const auto karten = [](clsDatenbank& Db) {
         QStringList k;
         for (RowSetPtr r = Db.Execute("SELECT Mutterwort, Fremdwort, Lektion FROM Karteikarten "

@@ -133,7 +133,11 @@ TEST_F(Abgleichen, EinfügenInJedesZiel) {
         cDBPW().Execute("DELETE FROM Karteikarten");
         int schritte = 0;
         ASSERT_TRUE(Einfügen::ZeilenEinfügen(
-            cDBPW(), zeilen, fall.ziel, [&] { LektionenAbgleichen(q.get(), cDBPW(), true); },
+            cDBPW(), zeilen, fall.ziel,
+            [&] {
+                LektionenAbgleichen(q.get(), cDBPW(), true);
+                return true;
+            },
             [&](double, bool) { ++schritte; }));
         EXPECT_EQ(schritte, 8);
         EXPECT_EQ(cDBPW().SelectCount("Karteikarten"), 8);
@@ -152,6 +156,7 @@ TEST_F(Abgleichen, EinfügenIstGanzOderGarNicht) {
                                           [&] {
                                               LektionenAbgleichen(q.get(), cDBPW(), true);
                                               LernzeitenAbgleichen(q.get(), cDBPW(), true);
+                                              return true;
                                           },
                                           {}));
     EXPECT_EQ(dialoge.texte(), QStringList{"Der Datenträger ist voll."});

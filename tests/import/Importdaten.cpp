@@ -3,8 +3,11 @@
 #include "cardfile/Datum.h"
 #include "import/Leser.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 
@@ -124,4 +127,21 @@ void sqliteDatei(const QString& Pfad, const QString& Sql) {
         << (fehler ? fehler : "");
     sqlite3_free(fehler);
     sqlite3_close(db);
+}
+
+std::vector<int> jetleser() {
+    std::vector<int> pids;
+    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {
+        QFile stat("/proc/" + pid + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (comm) state ppid ..."
+        const QByteArray zeile = stat.readAll();
+        const qsizetype schluss = zeile.lastIndexOf(')');
+        const QList<QByteArray> felder = zeile.mid(schluss + 2).split(' ');
+        if (zeile.contains("(paukwerk-jet)") && felder.size() > 1 &&
+            felder[1].toInt() == int(getpid()) && felder[0] != "Z")
+            pids.push_back(pid.toInt());
+    }
+    return pids;
 }

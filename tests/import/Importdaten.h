@@ -21,3 +21,7 @@ enum class Layout { Aktuell, V2004, V2004OhneLektionen, V2003, Backup2003, V2002
 void sqliteQuelleAnlegen(const QString& Pfad, Layout Art, const char* Zusatz = "");
 // An SQLite file at Pfad made by the statements Sql (separated by ";").
 void sqliteDatei(const QString& Pfad, const QString& Sql);
+
+// The process ids of the Jet readers (paukwerk-jet) this test program has started and that
+// still run.
+std::vector<int> jetleser();

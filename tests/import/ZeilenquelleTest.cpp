@@ -1,5 +1,6 @@
 // The row sources: the same questions answered alike by a real Jet file and an SQLite file of
-// the same layout, and every kind of unreadable file refused with a German message.
+// the same layout, every kind of unreadable file refused with a German message, and the reader
+// process of Jet files ending in a crash, a kill or garbage without taking the program along.
 #include "import/Zeilenquelle.h"
 #include "Importdaten.h"
 #include "Textausgabe.h"
@@ -7,6 +8,7 @@
 #include "support/TestUmgebung.h"
 
 #include <QFile>
+#include <csignal>
 
 namespace {
 
@@ -109,6 +111,102 @@ TEST_F(UnlesbareDateien, WerdenMitDeutscherMeldungAbgelehnt) {
     QString fehler;
     EXPECT_FALSE(Zeilenquelle::Öffnen(pfad("fehlt.PW"), &fehler));
     EXPECT_TRUE(fehler.contains("wurde nicht gefunden"));
+}
+
+// A Jet file read to its end, every column of Tabelle: empty, or the fault (and its details).
+QString ganzLesen(const QString& Datei, const QString& Tabelle, QString* Details) {
+    QString fehler;
+    const auto quelle = Zeilenquelle::Öffnen(Datei, &fehler, {}, Details);
+    if (!quelle)
+        return fehler;
+    if (quelle->Zeilen(
+            Tabelle, quelle->Spalten(Tabelle), [](auto&) { return true; }, &fehler))
+        return {};
+    *Details = quelle->Fehlerdetails();
+    EXPECT_EQ(quelle->Lesefehler(), fehler);
+    return fehler;
+}
+
+class Jetleser : public TestUmgebung {
+protected:
+    // Runs with PAUKWERK_JETLESER naming Programm instead of the reader.
+    void mitLeser(const QByteArray& Programm) { qputenv("PAUKWERK_JETLESER", Programm); }
+    void TearDown() override {
+        qputenv("PAUKWERK_JETLESER", echt);
+        EXPECT_TRUE(jetleser().empty());
+        TestUmgebung::TearDown();
+    }
+    const QByteArray echt = qgetenv("PAUKWERK_JETLESER");
+};
+
+// mdbtools' library crashes on these files (tests/data/import/beschaedigt); the reader ends,
+// the test program lives on.
+TEST_F(Jetleser, AbsturzIstEineBeschädigteDatei) {
+    const std::pair<const char*, const char*> fälle[] = {
+        {"Absturz-Franzoesisch-2003.PW", "VokabelTabelle"},
+        {"Absturz-Vokabeln-Wortschatz.vt2", "Voc"},
+    };
+    for (const auto& [name, tabelle] : fälle) {
+        SCOPED_TRACE(name);
+        QString details;
+        EXPECT_EQ(ganzLesen(fixtur(QString("beschaedigt/") + name), tabelle, &details),
+                  QString("Die Datei '") + name +
+                      "' ist beschädigt und kann nicht gelesen werden.");
+        EXPECT_TRUE(details.contains("ist abgestürzt (Signal 11)")) << details.toStdString();
+    }
+}
+
+TEST_F(Jetleser, GetöteterLeserIstEineBeschädigteDatei) {
+    QString fehler;
+    const auto quelle = Zeilenquelle::Öffnen(fixtur("Franzoesisch-aktuell.PW"), &fehler);
+    ASSERT_TRUE(quelle) << fehler.toStdString();
+    ASSERT_EQ(quelle->Anzahl("Karteikarten"), 8);
+    ASSERT_EQ(jetleser().size(), 1u);
+    ::kill(jetleser()[0], SIGKILL);
+    EXPECT_FALSE(quelle->Zeilen(
+        "Karteikarten", {"Mutterwort"}, [](auto&) { return true; }, &fehler));
+    EXPECT_EQ(fehler,
+              "Die Datei 'Franzoesisch-aktuell.PW' ist beschädigt und kann nicht gelesen werden.");
+    EXPECT_TRUE(quelle->Fehlerdetails().contains("ist abgestürzt (Signal 9)"));
+    // Nothing more comes from that file.
+    EXPECT_FALSE(quelle->TabelleVorhanden("Karteikarten"));
+    EXPECT_EQ(quelle->Anzahl("Karteikarten"), -1);
+    EXPECT_EQ(quelle->Lesefehler(), fehler);
+}
+
+// A reader that answers garbage or nothing is as good as a damaged file; one that cannot be
+// started is a broken installation.
+TEST_F(Jetleser, FalscheLeser) {
+    const std::pair<const char*, const char*> fälle[] = {
+        {"/bin/echo", "Die Datei 'Franzoesisch-aktuell.PW' ist beschädigt und kann nicht "
+                      "gelesen werden."},
+        {"/bin/true", "Die Datei 'Franzoesisch-aktuell.PW' ist beschädigt und kann nicht "
+                      "gelesen werden."},
+        {"/gibt/es/nicht", "Das Programm zum Lesen von Access-Dateien (/gibt/es/nicht) fehlt "
+                           "oder kann nicht gestartet werden. Bitte Paukwerk neu installieren."},
+    };
+    for (const auto& [programm, meldung] : fälle) {
+        SCOPED_TRACE(programm);
+        mitLeser(programm);
+        QString details;
+        EXPECT_EQ(ganzLesen(fixtur("Franzoesisch-aktuell.PW"), "Karteikarten", &details),
+                  QString::fromUtf8(meldung));
+    }
+}
+
+TEST_F(Jetleser, LäuftMitGrenzen) {
+    // A stand-in that writes down its limits (address space in KB, processor seconds, core
+    // file size) and ends.
+    const QString grenzen = pfad("grenzen.txt");
+    const QString skript = datei("leser.sh", "#!/bin/sh\n(ulimit -v; ulimit -t; ulimit -c) > '" +
+                                                 grenzen.toUtf8() + "'\n");
+    QFile::setPermissions(skript, QFile::ReadOwner | QFile::ExeOwner);
+    mitLeser(skript.toUtf8());
+    QString details;
+    ganzLesen(fixtur("Franzoesisch-aktuell.PW"), "Karteikarten", &details);
+    QFile f(grenzen);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "1048576\n120\n0\n");
 }
 
 } // namespace

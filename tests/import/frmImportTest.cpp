@@ -14,21 +14,26 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMap>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QTreeView>
+#include <algorithm>
+#include <filesystem>
 
 using Dialoge::Knöpfe;
 using Dialoge::Symbol;
@@ -285,6 +290,23 @@ protected:
             dialoge.ok();
         auslösen(haupt, "mnuÖffnen");
     }
+    // A copy of the folder Von as it is now, its files with two names kept so.
+    static void stand(const QString& Von, const QString& Nach) {
+        namespace fs = std::filesystem;
+        fs::create_directory(Nach.toStdString());
+        std::vector<fs::path> kopiert;
+        for (const auto& eintrag : fs::directory_iterator(Von.toStdString())) {
+            const fs::path ziel = Nach.toStdString() / eintrag.path().filename();
+            const auto zwilling =
+                std::find_if(kopiert.begin(), kopiert.end(),
+                             [&](const fs::path& P) { return fs::equivalent(P, eintrag.path()); });
+            if (zwilling != kopiert.end())
+                fs::create_hard_link(Nach.toStdString() / zwilling->filename(), ziel);
+            else
+                fs::copy_file(eintrag.path(), ziel);
+            kopiert.push_back(eintrag.path());
+        }
+    }
     QString frage(const QString& Name) {
         return "Bei der ausgewählen Datei (" + Name +
                ") handelt es sich um eine ältere Version.\rDie Datei kann jetzt in die aktuelle "
@@ -355,17 +377,245 @@ TEST_F(Umwandeln, AbgelehntOderFehlgeschlagenBleibtDieDateiUnverändert) {
         const QByteArray alt = inhalt(datei);
         const bool ja = datei == kaputt;
         dialoge.vergessen();
-        // Declined: "not current". Failed: the reading fault, "not converted", "not current".
-        öffnenMit(datei, ja, ja ? 3 : 1);
+        // Declined: "not current". Failed: one message with the reading fault.
+        öffnenMit(datei, ja, 1);
+        // The file dialog, the question, the message.
         const QStringList texte = dialoge.texte();
-        EXPECT_TRUE(texte.last().startsWith("Möglicherweise muss diese Datei"));
-        EXPECT_EQ(texte.join('\n').contains("wurde nicht konvertiert und ist unverändert"), ja);
+        ASSERT_EQ(texte.size(), 3);
+        if (ja)
+            EXPECT_EQ(texte.last(),
+                      "Die Karteikarten konnten nicht vollständig gelesen werden:\rKarteikarte 5 "
+                      "in 'Karteikarten': Das Datum in 'Eingabedatum' (nie) ist kein gültiges "
+                      "Datum.\rDie Datei 'Kaputt.PW' wurde nicht konvertiert und ist unverändert.");
+        else
+            EXPECT_TRUE(texte.last().startsWith("Möglicherweise muss diese Datei"));
         EXPECT_EQ(inhalt(datei), alt);
-        EXPECT_FALSE(QFile::exists(datei + ".2004A"));
-        EXPECT_FALSE(QFile::exists(datei + ".neu"));
+        EXPECT_EQ(QDir(heim.path()).entryList({QFileInfo(datei).fileName() + "*"}),
+                  QStringList{QFileInfo(datei).fileName()});
         EXPECT_EQ(cDBPW().DBState(), 0);
         EXPECT_TRUE(haupt->isEnabled());
     }
+}
+
+// Each step of the conversion that changes files, as a kill right after it would leave the
+// folder: the card file's name holds the old file or the complete new one, and the next opening
+// finishes the conversion without anything stray left.
+TEST_F(Umwandeln, NachJedemSchrittÖffnetDerNameEineVollständigeKartei) {
+    QDir(heim.path()).mkdir("Karten");
+    const QString datei = pfad("Karten/Alt.PW");
+    sqliteQuelleAnlegen(datei, Layout::V2004);
+    const QByteArray alt = inhalt(datei);
+    QStringList schritte;
+    frmImport::Konvertierschritt = [&](const QString& Schritt) {
+        schritte << Schritt;
+        stand(pfad("Karten"), pfad("Stand-" + Schritt));
+    };
+    öffnenMit(datei, true);
+    frmImport::Konvertierschritt = nullptr;
+    ASSERT_EQ(schritte, (QStringList{"angelegt", "gefüllt", "aufbewahrt", "ersetzt"}));
+    EXPECT_EQ(karten(), 8);
+
+    for (const QString& schritt : schritte) {
+        SCOPED_TRACE(schritt.toStdString());
+        const QString ordner = pfad("Stand-" + schritt);
+        const QString kopie = ordner + "/Alt.PW";
+        const bool schonNeu = inhalt(kopie) != alt;
+        if (schonNeu) {
+            clsDatenbank db;
+            ASSERT_TRUE(db.DBOpen(kopie, true));
+            EXPECT_TRUE(db.AufVer2004BTesten());
+            EXPECT_EQ(db.SelectCount("Karteikarten"), 8);
+        }
+        dialoge.vergessen();
+        if (schonNeu) {
+            dialoge.dateien({kopie});
+            auslösen(haupt, "mnuÖffnen");
+        } else {
+            öffnenMit(kopie, true);
+        }
+        EXPECT_EQ(cDBPW().Datei(true, true), kopie);
+        EXPECT_EQ(karten(), 8);
+        EXPECT_EQ(inhalt(kopie + ".2004A"), alt);
+        EXPECT_EQ(QDir(ordner).entryList(QDir::Files), (QStringList{"Alt.PW", "Alt.PW.2004A"}));
+        EXPECT_TRUE(dialoge.alleBeantwortet());
+    }
+}
+
+TEST_F(Umwandeln, RestEinerAbgebrochenenKonvertierungWirdEntfernt) {
+    const QString datei = pfad("Alt.PW");
+    sqliteQuelleAnlegen(datei, Layout::V2004);
+    this->datei("Alt.PW.neu", "halb geschrieben");
+    this->datei("Alt.PW.neu-journal", "kein Journal");
+    öffnenMit(datei, true);
+    EXPECT_EQ(karten(), 8);
+    EXPECT_EQ(QDir(heim.path()).entryList({"Alt.PW*"}), (QStringList{"Alt.PW", "Alt.PW.2004A"}));
+}
+
+// The conversion on a nearly full disk, on a small file system that only this test program
+// sees (the CTest entry import_volle_platte, kleine-platte.sh). Whatever room is left, the
+// conversion succeeds or ends in one message that says the disk is full; the old file keeps its
+// name and bytes, nothing of the new one stays.
+TEST_F(Umwandeln, VolleFestplatteEineMeldung) {
+    const QString platte = qEnvironmentVariable("PAUKWERK_KLEINE_PLATTE");
+    if (platte.isEmpty())
+        GTEST_SKIP() << "nur auf der kleinen Platte von import_volle_platte";
+    const QString quelle = pfad("Alt.PW");
+    sqliteQuelleAnlegen(quelle, Layout::V2004);
+    const QByteArray alt = inhalt(quelle);
+    const QString datei = platte + "/Alt.PW";
+    int fehlgeschlagen = 0, konvertiert = 0;
+    for (qint64 frei = 0; frei <= 320 * 1024; frei += 8 * 1024) {
+        SCOPED_TRACE(frei);
+        for (const QString& f : QDir(platte).entryList(QDir::Files))
+            QFile::remove(platte + "/" + f);
+        ASSERT_TRUE(QFile::copy(quelle, datei));
+        QFile::setPermissions(datei, QFile::ReadOwner | QFile::WriteOwner);
+        QFile füller(platte + "/Füller");
+        ASSERT_TRUE(füller.open(QIODevice::WriteOnly));
+        for (qint64 rest = QStorageInfo(platte).bytesAvailable() - frei; rest > 0;) {
+            const qint64 block = std::min<qint64>(rest, 1 << 16);
+            ASSERT_EQ(füller.write(QByteArray(block, 'x')), block);
+            rest -= block;
+        }
+        füller.close();
+        dialoge.vergessen();
+        öffnenMit(datei, true, 1);
+        const bool geöffnet = cDBPW().DBState() && cDBPW().Datei(true, true) == datei;
+        if (geöffnet) {
+            ++konvertiert;
+            dialoge.verwerfen();
+            EXPECT_EQ(dialoge.aufrufe().size(), 2u) << dialoge.texte().join('\n').toStdString();
+            EXPECT_EQ(karten(), 8);
+            EXPECT_EQ(inhalt(datei + ".2004A"), alt);
+            continue;
+        }
+        ++fehlgeschlagen;
+        // The file dialog, the question, one message.
+        ASSERT_EQ(dialoge.aufrufe().size(), 3u) << dialoge.texte().join('\n').toStdString();
+        EXPECT_TRUE(dialoge.aufrufe().back().text.startsWith("Der Datenträger ist voll"))
+            << dialoge.aufrufe().back().text.toStdString();
+        EXPECT_EQ(inhalt(datei), alt);
+        EXPECT_EQ(QDir(platte).entryList(QDir::Files), (QStringList{"Alt.PW", "Füller"}));
+    }
+    // The sizes reach from no room at all to enough.
+    EXPECT_GT(fehlgeschlagen, 0);
+    EXPECT_GT(konvertiert, 0);
+}
+
+// The damaged files on which mdbtools' library crashes or never returns
+// (tests/data/import/beschaedigt), through every way into the program: it lives on, a German
+// message names the file (what the reader said goes into its details), nothing is read or
+// imported, and the open card file and the damaged file stay as they were.
+class BeschädigteDateien : public ImportFenster {
+protected:
+    void SetUp() override {
+        ImportFenster::SetUp();
+        cDBPW().Execute("INSERT INTO Karteikarten (Mutterwort, Fremdwort) VALUES ('Tür', 'door')");
+        karteiVorher = inhalt(kartei);
+    }
+    void TearDown() override {
+        EXPECT_TRUE(jetleser().empty());
+        GuiTestBase::TearDown();
+    }
+    QString kopie(const QString& Name) {
+        const QString ziel = pfad(Name);
+        EXPECT_TRUE(QFile::copy(fixtur("beschaedigt/" + Name), ziel));
+        QFile::setPermissions(ziel, QFile::ReadOwner | QFile::WriteOwner);
+        vorher[ziel] = inhalt(ziel);
+        return ziel;
+    }
+    static QString beschädigt(const QString& Name) {
+        return "Die Datei '" + Name + "' ist beschädigt und kann nicht gelesen werden.";
+    }
+    void nichtsVerändert() {
+        for (auto i = vorher.cbegin(); i != vorher.cend(); ++i)
+            EXPECT_EQ(inhalt(i.key()), i.value()) << i.key().toStdString();
+        QStringList namen;
+        for (const QString& datei : vorher.keys())
+            namen << QFileInfo(datei).fileName();
+        EXPECT_EQ(QDir(heim.path()).entryList(QDir::Files, QDir::Name), namen);
+        cDBPW().DBClose();
+        EXPECT_EQ(inhalt(kartei), karteiVorher);
+    }
+
+    QByteArray karteiVorher;
+    QMap<QString, QByteArray> vorher;
+};
+
+TEST_F(BeschädigteDateien, ÜberDenÖffnenKnopf) {
+    frmImport* f = öffnen();
+    const std::pair<const char*, int> fälle[] = {{"Absturz-Franzoesisch-2003.PW", 3},
+                                                 {"Endlos-Franzoesisch-aktuell-Access2003.PW", 4}};
+    for (const auto& [name, typ] : fälle) {
+        SCOPED_TRACE(name);
+        dialoge.vergessen();
+        dialoge.dateien({kopie(name)}, typ).ok();
+        f->Knopf("Öffnen")->trigger();
+        ASSERT_EQ(dialoge.aufrufe().size(), 2u);
+        EXPECT_EQ(dialoge.aufrufe().back().text,
+                  beschädigt(name) +
+                      "\rMöglicherweise wurde nur ein falscher Dateityp ausgewählt.");
+        EXPECT_TRUE(dialoge.aufrufe().back().details.startsWith("Das Leseprogramm "));
+        EXPECT_EQ(f->Liste().rowCount(), 0);
+        EXPECT_EQ(knöpfe(f), (QStringList{"Öffnen", "Hilfe", "Info"}));
+        EXPECT_EQ(f->Panel(1)->text(), "");
+    }
+    EXPECT_EQ(karten(), 1);
+    nichtsVerändert();
+}
+
+TEST_F(BeschädigteDateien, ImVerborgenenFeld) {
+    frmImport* f = öffnen();
+    taste(f, Qt::Key_F12, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    const QString datei = kopie("Absturz-Vokabeln-Wortschatz.vt2");
+    for (const char* knopf : {"cmdÖffnen", "cmdÖffnenUndSpeichern"}) {
+        SCOPED_TRACE(knopf);
+        dialoge.vergessen();
+        dialoge.dateien({datei}).ok();
+        kind<QPushButton>(f->Picture1(), QString::fromUtf8(knopf))->click();
+        ASSERT_EQ(dialoge.aufrufe().size(), 2u);
+        EXPECT_EQ(dialoge.aufrufe().back().text,
+                  beschädigt("Absturz-Vokabeln-Wortschatz.vt2") +
+                      "\rMöglicherweise wurde nur ein falscher Dateityp ausgewählt.");
+        EXPECT_EQ(f->Liste().rowCount(), 0);
+        EXPECT_FALSE(kind<QPushButton>(f->Picture1(), "cmdSpeichern")->isEnabled());
+        EXPECT_EQ(cDBPW().Datei(true, true), kartei);
+    }
+    EXPECT_EQ(karten(), 1);
+    nichtsVerändert();
+}
+
+// Datei > Öffnen looks into a Jet file before it offers the conversion.
+TEST_F(BeschädigteDateien, AlsKarteiGeöffnet) {
+    const QString datei = kopie("Endlos-Franzoesisch-aktuell-Access2003.PW");
+    dialoge.dateien({datei}).ok();
+    auslösen(haupt, "mnuÖffnen");
+    ASSERT_EQ(dialoge.aufrufe().size(), 2u);
+    EXPECT_EQ(dialoge.aufrufe().back().text,
+              beschädigt("Endlos-Franzoesisch-aktuell-Access2003.PW"));
+    EXPECT_TRUE(dialoge.aufrufe().back().details.contains("nichts geliefert"));
+    EXPECT_EQ(cDBPW().DBState(), 0);
+    EXPECT_EQ(haupt->Modus(), ModusGesperrt);
+    EXPECT_TRUE(haupt->isEnabled());
+    EXPECT_FALSE(frmImport::Offen());
+    nichtsVerändert();
+}
+
+// Closing the window while the reader works ends the reader at once, without a message.
+TEST_F(BeschädigteDateien, SchließenBeendetDenLeser) {
+    QPointer<frmImport> f = öffnen();
+    dialoge.dateien({kopie("Endlos-Franzoesisch-aktuell-Access2003.PW")}, 4);
+    QTimer::singleShot(500, f, [f] { f->close(); });
+    QElapsedTimer uhr;
+    uhr.start();
+    f->Knopf("Öffnen")->trigger();
+    EXPECT_LT(uhr.elapsed(), 3000);
+    EXPECT_TRUE(jetleser().empty());
+    EXPECT_EQ(dialoge.aufrufe().size(), 1u);
+    // The window closes once the reading has ended.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !frmImport::Offen(); }));
+    EXPECT_TRUE(haupt->isEnabled());
+    nichtsVerändert();
 }
 
 // The hidden panel for foreign vocabulary files: reading one, saving each of several into a new

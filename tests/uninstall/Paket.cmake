@@ -24,7 +24,7 @@ foreach(feld "Package=paukwerk" "Version=${VERSION}" "Architecture=amd64" "Secti
 endforeach()
 # The libraries found by dpkg-shlibdeps, and Qt's platform plugins.
 execute_process(COMMAND dpkg-deb --field "${paket}" Depends OUTPUT_VARIABLE abhaengig)
-foreach(bibliothek libqt6widgets6 libsqlite3-0 libc6 qt6-qpa-plugins)
+foreach(bibliothek libqt6widgets6 libsqlite3-0 libc6 qt6-qpa-plugins libmdb3)
   string(FIND "${abhaengig}" "${bibliothek}" stelle)
   pruefe("Depends nennt ${bibliothek} nicht: ${abhaengig}" stelle GREATER -1)
 endforeach()
@@ -35,6 +35,7 @@ endforeach()
 execute_process(COMMAND dpkg-deb --contents "${paket}" OUTPUT_VARIABLE liste)
 string(REGEX MATCHALL "\\./usr/[^\n]*[^/\n]\n" dateien "${liste}")
 set(erwartet usr/bin/paukwerk usr/lib/paukwerk/UnInstall usr/lib/paukwerk/pwsql
+             usr/lib/paukwerk/paukwerk-jet
              "usr/share/paukwerk/Leere PW-Datenbank" usr/share/paukwerk/PW-Richtig.bmp
              usr/share/paukwerk/help/Inhalt.htm
              usr/share/applications/org.example.paukwerk.desktop
@@ -56,9 +57,17 @@ foreach(datei IN LISTS dateien)
          datei MATCHES "^\\./usr/(bin/paukwerk|lib/paukwerk/(UnInstall|pwsql|paukwerk-jet)|share/(paukwerk/.*|applications/org\\.example\\.paukwerk\\.desktop|metainfo/org\\.example\\.paukwerk\\.metainfo\\.xml|icons/hicolor/[^/]+/(apps|mimetypes)/[^/]+|mime/packages/paukwerk\\.xml|man/man1/paukwerk\\.1\\.gz|doc/paukwerk/(copyright|changelog\\.gz)))$")
 endforeach()
 
-# The changelog and the software centres' release name the package's version.
 execute_process(COMMAND dpkg-deb -x "${paket}" "${ZIEL}/wurzel" RESULT_VARIABLE ergebnis)
 pruefe("dpkg-deb -x fehlgeschlagen" ergebnis EQUAL 0)
+
+# mdbtools' library comes in through the Access reader only: the program never runs it.
+execute_process(COMMAND readelf -d "${ZIEL}/wurzel/usr/bin/paukwerk" OUTPUT_VARIABLE dynamisch)
+pruefe("paukwerk bindet libmdb" NOT dynamisch MATCHES "libmdb")
+execute_process(COMMAND readelf -d "${ZIEL}/wurzel/usr/lib/paukwerk/paukwerk-jet"
+                OUTPUT_VARIABLE dynamisch)
+pruefe("paukwerk-jet bindet libmdb nicht" dynamisch MATCHES "libmdb")
+
+# The changelog and the software centres' release name the package's version.
 execute_process(COMMAND gzip -dc "${ZIEL}/wurzel/usr/share/doc/paukwerk/changelog.gz"
                 OUTPUT_VARIABLE changelog)
 pruefe("Das Changelog beginnt nicht mit paukwerk (${VERSION})"
