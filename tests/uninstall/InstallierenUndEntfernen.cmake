@@ -11,7 +11,7 @@ execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD}" --prefix "${ZIEL}/
                 RESULT_VARIABLE ergebnis OUTPUT_QUIET)
 pruefe("Installation fehlgeschlagen" ergebnis EQUAL 0)
 set(prefix "${ZIEL}/prefix")
-foreach(datei bin/paukwerk lib/paukwerk/UnInstall lib/paukwerk/pwsql
+foreach(datei bin/paukwerk lib/paukwerk/UnInstall lib/paukwerk/pwsql lib/paukwerk/paukwerk-jet
               lib/paukwerk/paukwerk-uninstall "share/paukwerk/Leere PW-Datenbank"
               share/paukwerk/PW-Richtig.bmp share/paukwerk/help/Inhalt.htm
               share/applications/org.example.paukwerk.desktop
@@ -27,9 +27,9 @@ endforeach()
 file(GLOB befehle RELATIVE "${prefix}" "${prefix}/bin/*")
 pruefe("In bin liegt mehr als paukwerk: ${befehle}" befehle STREQUAL "bin/paukwerk")
 file(GLOB helfer RELATIVE "${prefix}/lib/paukwerk" "${prefix}/lib/paukwerk/*")
-list(REMOVE_ITEM helfer paukwerk-jet)
 list(JOIN helfer " " helfer)
-pruefe("Im privaten Ordner liegt: ${helfer}" helfer STREQUAL "UnInstall paukwerk-uninstall pwsql")
+pruefe("Im privaten Ordner liegt: ${helfer}"
+       helfer STREQUAL "UnInstall paukwerk-jet paukwerk-uninstall pwsql")
 
 # The command answers --help and --version in German, also without a display.
 foreach(variable DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM)
