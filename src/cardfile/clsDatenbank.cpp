@@ -167,6 +167,10 @@ int clsDatenbank::DBState() const {
     return verbindung->istOffen() ? 1 : 0;
 }
 
+qint64 clsDatenbank::Änderungen() const {
+    return verbindung->istOffen() ? sqlite3_total_changes64(verbindung->handle()) : 0;
+}
+
 void clsDatenbank::DBClose() {
     // Row sets still held keep their rows; their write-back finds the file closed.
     verbindung->schließen();

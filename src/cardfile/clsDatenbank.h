@@ -64,6 +64,8 @@ public:
     bool DBOpen(const QString& Datei, bool FehlermeldungInMessageBox);
     QString Datei(bool VollständigerPfad, bool MitExtension) const;
     int DBState() const;
+    // Rows inserted, changed or deleted since the file was opened.
+    qint64 Änderungen() const;
     void DBClose();
 
 private:

@@ -8,6 +8,7 @@
 #include "common/basAllgemein.h"
 #include "files/Backup.h"
 #include "files/DateiListe.h"
+#include "files/Sicherungen.h"
 #include "import/Zeilenquelle.h"
 #include "import/frmImport.h"
 #include "learning/Lernsteuerung.h"
@@ -58,6 +59,7 @@ void keineAktuelleDatei() {
 void frmPaukwerk::DateiÖffnen(const QString& Pfad) {
     Menübefehl("mnuBackup")->setChecked(false);
     m_lernen->Ablauf().LerneinheitenzählerZurücksetzen();
+    Sicherungen::TagessicherungSchreiben(true);
     // Opening closes the file open so far, so that mode 0 shows no file name.
     cDBPW().DBClose();
     ModusSetzen(0, ModusGesperrt);
@@ -105,6 +107,7 @@ void frmPaukwerk::DateiÖffnen(const QString& Pfad) {
     RegistryEinlesen();
     if (Einstellungen::Aktuell().AutomatischesBackup)
         Menübefehl("mnuBackup")->setChecked(BackupSchreiben(false));
+    Sicherungen::TagessicherungSchreiben(false);
     // Loads today's learning time of the new file.
     m_lernen->Ablauf().LerneinheitenzählerZurücksetzen();
 }

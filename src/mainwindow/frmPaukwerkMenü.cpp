@@ -56,6 +56,7 @@ void frmPaukwerk::MenüsAufbauen() {
     Befehl(datei, "mnuImportieren", "&Importieren...", QKeySequence("Ctrl+I"));
     datei->addSeparator();
     Befehl(datei, "mnuBackup", "&Backup schreiben...", QKeySequence("Ctrl+B"))->setCheckable(true);
+    Befehl(datei, "mnuSicherungWiederherstellen", "Sicherung &wiederherstellen...");
     QMenu* senden = menü(datei, "mnuSenden", "&Senden an");
     Befehl(senden, "mnuSendenAnDiskette", "3½''-&Diskette (A:)...", QKeySequence("Ctrl+D"));
     Befehl(senden, "mnuSendenAnEMailEmpfänger", "&E-Mail-Empfänger...", QKeySequence("Ctrl+E"));

@@ -50,7 +50,8 @@ void frmPaukwerk::ModusBlockA() {
     Tastaturlayouts::Aktivieren(Tastaturen(0).StartLayout());
     for (const char* menü : {"mnuDatei", "mnuSenden", "mnuKarteikarten", "mnuExtras"})
         MenüFreigeben(menü, true);
-    for (const char* befehl : {"mnuBackup", "mnuImportieren", "mnuPWZeichentabelle"})
+    for (const char* befehl :
+         {"mnuBackup", "mnuSicherungWiederherstellen", "mnuImportieren", "mnuPWZeichentabelle"})
         Freigeben(befehl, true);
     Menübefehl("mnuDateien(1)")->setChecked(true);
     Menübefehl("mnuBeenden")->setText("Programm beenden");
@@ -80,7 +81,8 @@ void frmPaukwerk::ModusBlockB() {
     ZeichentabelleEntladen();
     AntwortfensterEntladen();
     Menübefehl("mnuDateien(1)")->setChecked(false);
-    for (const char* befehl : {"mnuPWZeichentabelle", "mnuBackup", "mnuImportieren"})
+    for (const char* befehl :
+         {"mnuPWZeichentabelle", "mnuBackup", "mnuSicherungWiederherstellen", "mnuImportieren"})
         Freigeben(befehl, false);
     for (const char* menü : {"mnuKarteikarten", "mnuExtras", "mnuSenden"})
         MenüFreigeben(menü, false);

@@ -2,6 +2,7 @@
 
 #include "cardfile/clsDatenbank.h"
 #include "common/basAllgemeinGui.h"
+#include "files/Sicherungen.h"
 #include "inputaids/frmZeichentabelle.h"
 #include "learning/Lernsteuerung.h"
 #include "mainwindow/Befehlszeile.h"
@@ -61,6 +62,7 @@ void frmPaukwerk::closeEvent(QCloseEvent* Ereignis) {
 void frmPaukwerk::Entladen() {
     m_tmrBlinker->stop();
     m_lernen->Ablauf().LerneinheitenzählerZurücksetzen();
+    Sicherungen::TagessicherungSchreiben(true);
     cDBPWFreigeben();
     setWindowState(Qt::WindowNoState);
     FensterplatzSpeichern(this, objectName());

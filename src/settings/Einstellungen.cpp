@@ -144,6 +144,11 @@ void ZuletztGeöffnetSchreiben(int Position, const QString& Pfad) {
     Schreiben(Allgemein, DateiSchlüssel(Position), Pfad);
 }
 
+int AnzahlSicherungen() {
+    const int anzahl = LesenZahl(Allgemein, AnzahlSicherungenSchlüssel, AnzahlSicherungenVorgabe);
+    return anzahl < 0 ? AnzahlSicherungenVorgabe : anzahl;
+}
+
 QString VersionStartSchlüssel(const QString& Versionstext) {
     return "[" + Versionstext + "]";
 }

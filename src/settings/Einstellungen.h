@@ -57,6 +57,12 @@ QString DateiSchlüssel(int Position);
 QString ZuletztGeöffnet(int Position);
 void ZuletztGeöffnetSchreiben(int Position, const QString& Pfad);
 
+// How many dated backups of each card file the program keeps ("Anzahl Sicherungen"); 0 writes
+// none. A missing, negative or unreadable value gives the default.
+inline const QString AnzahlSicherungenSchlüssel = QStringLiteral("Anzahl Sicherungen");
+inline constexpr int AnzahlSicherungenVorgabe = 10;
+int AnzahlSicherungen();
+
 // Start counters: "[ProgrammStart]" holds "<n>'ten mal gestartet", "[Version x.y.z]" holds
 // "<n> mal gestartet".
 inline const QString ProgrammStartSchlüssel = QStringLiteral("[ProgrammStart]");

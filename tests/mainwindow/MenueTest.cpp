@@ -120,6 +120,7 @@ TEST_F(Menüs, BaumUndFreigabeJeModus) {
   &Importieren...                       Ctrl+I  .+...+
   -
   &Backup schreiben...                  Ctrl+B  .+...+
+  Sicherung &wiederherstellen...                .+...+
   &Senden an                                    .+...+
     3½''-&Diskette (A:)...              Ctrl+D  .+...+
     &E-Mail-Empfänger...                Ctrl+E  .+...+

@@ -1,0 +1,178 @@
+#include "files/Sicherungen.h"
+
+#include "cardfile/Schema.h"
+#include "cardfile/clsDatenbank.h"
+#include "common/Dialoge.h"
+#include "common/Pfade.h"
+#include "common/Sanduhr.h"
+#include "common/Uhr.h"
+#include "files/Backup.h"
+#include "import/Zeilenquelle.h"
+#include "settings/Einstellungen.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+#include <tuple>
+
+namespace Sicherungen {
+
+namespace {
+
+const QString Zeitformat = QStringLiteral("yyyy-MM-dd HH-mm");
+
+QString name(const QString& Kartei) {
+    return QFileInfo(Kartei).completeBaseName();
+}
+
+QString dateiname(const QString& Kartei, const QDateTime& Zeitpunkt, int Nummer) {
+    QString datei = name(Kartei) + " " + Zeitpunkt.toString(Zeitformat);
+    if (Nummer > 1)
+        datei += QString(" (%1)").arg(Nummer);
+    return datei + ".PW";
+}
+
+// A dated backup and the number that tells two of the same minute apart.
+struct Datiert {
+    Sicherung S;
+    int Nummer = 1;
+};
+
+// Only names the program writes count, so another card file whose name starts alike never
+// mixes in.
+std::vector<Datiert> datierteLesen(const QString& Kartei) {
+    const QRegularExpression muster("^" + QRegularExpression::escape(name(Kartei)) +
+                                    R"( (\d{4}-\d\d-\d\d \d\d-\d\d)(?: \((\d+)\))?\.PW$)");
+    std::vector<Datiert> liste;
+    const QString ordner = Ordner(Kartei);
+    if (ordner.isEmpty())
+        return liste;
+    for (const QFileInfo& datei : QDir(ordner).entryInfoList(QDir::Files)) {
+        const auto treffer = muster.match(datei.fileName());
+        const QDateTime zeitpunkt = QDateTime::fromString(treffer.captured(1), Zeitformat);
+        if (!treffer.hasMatch() || !zeitpunkt.isValid())
+            continue;
+        Sicherung s{datei.filePath(), Sicherung::Art::Datiert, zeitpunkt, datei.size(), 0, {}};
+        liste.push_back({s, std::max(1, treffer.captured(2).toInt())});
+    }
+    std::sort(liste.begin(), liste.end(), [](const Datiert& A, const Datiert& B) {
+        return std::tie(A.S.Zeitpunkt, A.Nummer) > std::tie(B.S.Zeitpunkt, B.Nummer);
+    });
+    return liste;
+}
+
+qint64 anzahl(clsDatenbank& Db, const QString& Sql) {
+    const RowSetPtr zeilen = Db.AbfrageStill(Sql);
+    return zeilen && !zeilen->eof() ? zeilen->value(0).toLongLong() : -1;
+}
+
+} // namespace
+
+QString Ordner(const QString& Kartei) {
+    const QString karten = Pfade::Kartenordner();
+    return karten.isEmpty() ? QString() : karten + "/Sicherungen/" + name(Kartei);
+}
+
+std::vector<Sicherung> Datierte(const QString& Kartei) {
+    std::vector<Sicherung> liste;
+    for (Datiert& d : datierteLesen(Kartei))
+        liste.push_back(std::move(d.S));
+    return liste;
+}
+
+QString Prüfen(const QString& Datei, int* Karteikarten) {
+    if (!QFileInfo(Datei).isFile())
+        return "nicht mehr vorhanden";
+    if (Zeilenquelle::IstJetDatei(Datei))
+        return "keine aktuelle PW-Datei";
+    clsDatenbank db;
+    if (!db.DBOpen(Datei, false))
+        return "beschädigt";
+    if (!db.AufVer2004BTesten())
+        return "keine aktuelle PW-Datei";
+    const qint64 karten = anzahl(db, "SELECT COUNT (*) FROM Karteikarten");
+    if (!Schema::Fehlend(db).isEmpty() || !Schema::Intakt(db) || karten < 0)
+        return "beschädigt";
+    if (Karteikarten)
+        *Karteikarten = int(karten);
+    return {};
+}
+
+std::vector<Sicherung> Auflisten(const QString& Kartei) {
+    Sanduhr sanduhr;
+    std::vector<Sicherung> liste = Datierte(Kartei);
+    const std::pair<QString, Sicherung::Art> daneben[] = {
+        {BackupPfad(Kartei), Sicherung::Art::Backup},
+        {ResetKopiePfad(Kartei), Sicherung::Art::Reset}};
+    for (const auto& [pfad, art] : daneben)
+        if (const QFileInfo datei(pfad); datei.isFile())
+            liste.push_back({pfad, art, datei.lastModified(), datei.size(), 0, {}});
+    std::stable_sort(liste.begin(), liste.end(), [](const Sicherung& A, const Sicherung& B) {
+        return A.Zeitpunkt > B.Zeitpunkt;
+    });
+    for (Sicherung& s : liste)
+        s.Mangel = Prüfen(s.Pfad, &s.Karteikarten);
+    return liste;
+}
+
+bool Schreiben(const QString& Kartei, const QDateTime& Zeitpunkt, QString* Ziel, QString* Fehler) {
+    const QString ordner = Ordner(Kartei);
+    if (ordner.isEmpty() || !QDir().mkpath(ordner)) {
+        *Fehler = "Der Ordner für die Sicherungen von " + name(Kartei) + "\r" + QDir::homePath() +
+                  "/Paukwerk/Sicherungen\rkann nicht angelegt werden.";
+        return false;
+    }
+    int nummer = 1;
+    while (QFileInfo::exists(ordner + "/" + dateiname(Kartei, Zeitpunkt, nummer)))
+        ++nummer;
+    *Ziel = ordner + "/" + dateiname(Kartei, Zeitpunkt, nummer);
+    return KarteiKopieren(Kartei, *Ziel, Fehler);
+}
+
+void Ausdünnen(const QString& Kartei, int Behalten) {
+    const std::vector<Sicherung> liste = Datierte(Kartei);
+    for (size_t i = size_t(std::max(0, Behalten)); i < liste.size(); ++i)
+        QFile::remove(liste[i].Pfad);
+}
+
+bool TäglichSichern(const QString& Kartei, int Anzahl, QString* Fehler) {
+    const QDateTime jetzt = Uhr::jetzt();
+    const std::vector<Sicherung> liste = Datierte(Kartei);
+    const bool heuteGesichert = std::any_of(liste.begin(), liste.end(), [&](const Sicherung& S) {
+        return S.Zeitpunkt.date() == jetzt.date();
+    });
+    if (Anzahl <= 0 || heuteGesichert)
+        return true;
+    QString ziel;
+    if (!Schreiben(Kartei, jetzt, &ziel, Fehler))
+        return false;
+    Ausdünnen(Kartei, Anzahl);
+    return true;
+}
+
+bool Wiederherstellen(const QString& Quelle, const QString& Kartei, QString* Fehler) {
+    if (const QString mangel = Prüfen(Quelle); !mangel.isEmpty()) {
+        *Fehler = "Die Sicherung\r" + Quelle + "\rist " + mangel + " und kann nicht " +
+                  "wiederhergestellt werden.";
+        return false;
+    }
+    QString bisher;
+    if (!Schreiben(Kartei, Uhr::jetzt(), &bisher, Fehler)) {
+        *Fehler += "\r\rOhne eine Sicherung ihres jetzigen Stands wird die Kartei nicht ersetzt.";
+        return false;
+    }
+    return KarteiKopieren(Quelle, Kartei, Fehler);
+}
+
+void TagessicherungSchreiben(bool NurWennGeändert) {
+    clsDatenbank& db = cDBPW();
+    if (!db.DBState() || (NurWennGeändert && db.Änderungen() == 0))
+        return;
+    QString fehler;
+    if (!TäglichSichern(db.Datei(true, true), Einstellungen::AnzahlSicherungen(), &fehler))
+        Dialoge::dienst().Meldung(fehler, Dialoge::Knöpfe::OK, Dialoge::Symbol::Ausruf,
+                                  "Es wurde keine tägliche Sicherung geschrieben");
+}
+
+} // namespace Sicherungen

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <vector>
+
+// Dated backups of a card file, kept beside the single ".bac" so that a mistake noticed days
+// later can still be undone: "~/Paukwerk/Sicherungen/<Name>/<Name> JJJJ-MM-TT HH-MM.PW", at
+// most one a day written by the program itself, the newest few kept. Every copy goes through
+// KarteiKopieren (complete, checked, renamed into place).
+namespace Sicherungen {
+
+// One file the card file can be restored from.
+struct Sicherung {
+    enum class Art { Datiert, Backup, Reset };
+    QString Pfad;
+    Art Herkunft = Art::Datiert;
+    // From the file name for dated backups, else the time the file was last written.
+    QDateTime Zeitpunkt;
+    qint64 Größe = 0;
+    int Karteikarten = 0;
+    // Why it cannot be restored ("beschädigt", "keine aktuelle PW-Datei"); empty when it can.
+    QString Mangel;
+};
+
+// The folder of the card file's dated backups, named after its file name: a card file moved
+// elsewhere keeps its backups, files of different names never share a folder.
+QString Ordner(const QString& Kartei);
+
+// The dated backups, newest first, without checking their content.
+std::vector<Sicherung> Datierte(const QString& Kartei);
+// Every backup of the card file, the ".bac" and the copy before a reset included, newest
+// first, each checked and counted.
+std::vector<Sicherung> Auflisten(const QString& Kartei);
+
+// Whether a file can take the card file's place; Karteikarten gets its number of cards.
+// Empty when it can, else the reason in a word or two.
+QString Prüfen(const QString& Datei, int* Karteikarten = nullptr);
+
+// Writes a dated backup of the card file for the moment Zeitpunkt, beside a backup of the same
+// minute rather than over it. Its path goes to Ziel. False and a German Fehler on failure.
+bool Schreiben(const QString& Kartei, const QDateTime& Zeitpunkt, QString* Ziel, QString* Fehler);
+// Removes all but the newest Behalten dated backups.
+void Ausdünnen(const QString& Kartei, int Behalten);
+
+// The program's own backup of the day: nothing when Anzahl is 0 or the day has one already;
+// otherwise a new one for the current moment and, only once it is complete, the older ones
+// beyond Anzahl removed. False and a German Fehler when the backup failed (the series stays).
+bool TäglichSichern(const QString& Kartei, int Anzahl, QString* Fehler);
+
+// Puts the backup Quelle in place of the card file, which must be closed: the backup is checked,
+// the card file's current state becomes a dated backup itself, then a checked copy of Quelle
+// replaces the card file in one step. False and a German Fehler when the card file was left
+// as it was.
+bool Wiederherstellen(const QString& Quelle, const QString& Kartei, QString* Fehler);
+
+// The day's backup of the card file open on cDBPW, with the number of backups the settings
+// keep; a failure is shown. NurWennGeändert: only when something was written into the file
+// since it was opened (before it is closed).
+void TagessicherungSchreiben(bool NurWennGeändert);
+
+} // namespace Sicherungen
