@@ -61,8 +61,8 @@ QTreeWidgetItem* zeile(const Sicherung& S) {
     auto* z = new QTreeWidgetItem;
     z->setText(SpalteZeit, zeitText(S.Zeitpunkt));
     z->setText(SpalteArt, artText(S.Herkunft));
-    z->setText(SpalteGröße,
-               Deutsch.formattedDataSize(S.Größe, 1, QLocale::DataSizeTraditionalFormat));
+    // Whole kilobytes, as the file manager's list shows them: sizes compare at a glance.
+    z->setText(SpalteGröße, Deutsch.toString((S.Größe + 1023) / 1024) + " KB");
     z->setText(SpalteKarten, S.Mangel.isEmpty() ? Deutsch.toString(S.Karteikarten) : S.Mangel);
     for (int s : {SpalteGröße, SpalteKarten})
         z->setTextAlignment(s, Qt::AlignRight | Qt::AlignVCenter);
@@ -143,7 +143,7 @@ frmSicherungen::frmSicherungen(const QString& Kartei, Wiederherstellung Ausführ
     spalte->addLayout(knöpfe);
 
     Einlesen();
-    resize(std::max(sizeHint().width(), 620), 400);
+    resize(std::max(sizeHint().width(), 680), 400);
 }
 
 void frmSicherungen::Einlesen() {
@@ -156,8 +156,8 @@ void frmSicherungen::Einlesen() {
                                      : "&Sicherungen von " + name + ", die neueste zuerst:");
     const int anzahl = Einstellungen::AnzahlSicherungen();
     lblOrdner->setText(
-        anzahl > 0 ? QString("Beim ersten Öffnen eines Tages sichert der Paukwerk die Kartei nach "
-                             "%1; die letzten %2 Sicherungen bleiben erhalten.")
+        anzahl > 0 ? QString("Beim ersten Öffnen eines Tages wird die Kartei gesichert, nach "
+                             "%1;\ndie letzten %2 Sicherungen bleiben erhalten.")
                          .arg(ordnerText(Sicherungen::Ordner(kartei)))
                          .arg(anzahl)
                    : "Die täglichen Sicherungen sind ausgeschaltet (Anzahl Sicherungen = 0).");
