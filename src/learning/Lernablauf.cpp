@@ -108,10 +108,7 @@ void Lernablauf::NächsteKarteikarte(int Fach, bool ErsterAufruf) {
     clsDatenbank& db = cDBPW();
     if (ErsterAufruf)
         WarnungenBestätigt = false;
-    BedenkzeitTakte = 0;
-    buchstabenBeschriftung = Lernschritt::ErsterBuchstabe;
-    fenster.ErsterBuchstabeBeschriften(buchstabenBeschriftung);
-    fenster.Statustext(Lernschritt::LerneinheitStatus(e.VokabelnAmStück, LernzeitWerte.Gelernt()));
+    neueKarteVorbereiten();
 
     if (db.SelectCount(LernkartenAbfrage(richtung()), "Fach = " + fach(Fach)) < 1) {
         const bool gezählt = !db.AktionFehlgeschlagen();
@@ -129,15 +126,7 @@ void Lernablauf::NächsteKarteikarte(int Fach, bool ErsterAufruf) {
                     Knöpfe::OK, Symbol::Stopp);
         return;
     }
-    karte->LektionenNr = qint16(LektionNr(karte->Lektion));
-    fenster.Karteikarte() = *karte;
-    lösung = Lernschritt::Lösung(*karte, richtung());
-    fenster.KarteZeigen(Lernschritt::Frage(*karte, richtung()), lösung);
-    fenster.LösungswörterAnzeigen({});
-
-    cVergleich.setVergleichsModus(clsVergleichen::ModusZählen);
-    if (cVergleich.Los(lösung, Irgendwas))
-        fenster.LösungswörterAnzeigen(Lernschritt::LösungswörterText(cVergleich.LösungsWörter()));
+    karteZeigen(*karte);
 
     if (!WarnungenBestätigt && e.MeldungenFüllgrade)
         WarnungenBestätigt = zwölfStundenWarnungen(*karte);
@@ -149,6 +138,28 @@ void Lernablauf::NächsteKarteikarte(int Fach, bool ErsterAufruf) {
                 Knöpfe::OK, Symbol::Information);
         LerneinheitenzählerZurücksetzen();
     }
+}
+
+void Lernablauf::neueKarteVorbereiten() {
+    BedenkzeitTakte = 0;
+    buchstabenBeschriftung = Lernschritt::ErsterBuchstabe;
+    fenster.ErsterBuchstabeBeschriften(buchstabenBeschriftung);
+    fenster.Statustext(
+        Lernschritt::LerneinheitStatus(einstellungen().VokabelnAmStück, LernzeitWerte.Gelernt()));
+}
+
+// The card becomes the current one: its question shown, the expected answer and its number of
+// solution words ready.
+void Lernablauf::karteZeigen(KarteikartenSatz Karte) {
+    Karte.LektionenNr = qint16(LektionNr(Karte.Lektion));
+    fenster.Karteikarte() = Karte;
+    lösung = Lernschritt::Lösung(Karte, richtung());
+    fenster.KarteZeigen(Lernschritt::Frage(Karte, richtung()), lösung);
+    fenster.LösungswörterAnzeigen({});
+
+    cVergleich.setVergleichsModus(clsVergleichen::ModusZählen);
+    if (cVergleich.Los(lösung, Irgendwas))
+        fenster.LösungswörterAnzeigen(Lernschritt::LösungswörterText(cVergleich.LösungsWörter()));
 }
 
 // True when the user confirmed a warning. A "Ja" to the first warning confirms the run, so the
@@ -179,8 +190,11 @@ void Lernablauf::AntwortBeurteilen() {
         KarteikartenSatz& karte = fenster.Karteikarte();
         const KarteikartenSatz vorher = karte;
         const qint16 fach = Lernschritt::Bewerten(karte, richtig);
-        cDBPW().Execute(Lernschritt::AntwortAnweisung(richtung(), karte, fach, Uhr::jetzt()));
-        if (cDBPW().AktionFehlgeschlagen()) {
+        // What the card held before, so that the answer can be taken back.
+        const auto stand = Antwortverlauf::StandLesen(cDBPW(), richtung(), karte.Nr);
+        if (stand)
+            cDBPW().Execute(Lernschritt::AntwortAnweisung(richtung(), karte, fach, Uhr::jetzt()));
+        if (!stand || cDBPW().AktionFehlgeschlagen()) {
             // The card did not move: no verdict, no count; the card stays for another try.
             karte = vorher;
             meldung(Lernschritt::NichtGespeichert, Knöpfe::OK, Symbol::Ausruf);
@@ -191,17 +205,66 @@ void Lernablauf::AntwortBeurteilen() {
             ++LernzeitWerte.LerneinheitRichtig;
         else
             ++LernzeitWerte.LerneinheitFalsch;
-        if (fenster.AntwortAnzeigen(karte, richtig, cVergleich.Erklärung(), lösung))
+        verlauf.Merken(karte.Nr, richtung(), *stand, richtig);
+        rücknahmeFreigeben();
+        using Lernschritt::Antwortwahl;
+        const Antwortwahl wahl =
+            fenster.AntwortAnzeigen(karte, richtig, cVergleich.Erklärung(), lösung);
+        if (wahl == Antwortwahl::Bearbeiten)
             fenster.ModusSetzen(0, ModusBearbeiten);
-        if (fenster.Modus() == ModusBearbeiten) {
+        // Taken back, the card is asked again; a take-back that could not be written goes on
+        // like "Weiter".
+        const bool zurückgenommen = wahl == Antwortwahl::Widerrufen && zurücknehmen();
+        if (!zurückgenommen && fenster.Modus() == ModusBearbeiten) {
             const int mutterFeld = richtung() == 1 ? 0 : 1;
             fenster.FeldSetzen(mutterFeld, karte.Mutterwort);
             fenster.FeldSetzen(1 - mutterFeld, karte.Fremdwort);
-        } else {
+        } else if (!zurückgenommen) {
             NächsteKarteikarte(karte.Fach, false);
         }
     }
     fenster.FachknopfFarbenUndFachLabelsAktualisieren(false);
+}
+
+void Lernablauf::AntwortZurücknehmen() {
+    if (zurücknehmen())
+        fenster.FachknopfFarbenUndFachLabelsAktualisieren(false);
+}
+
+bool Lernablauf::KannZurücknehmen() const {
+    return fenster.Modus() == ModusLernen && !verlauf.Leer();
+}
+
+void Lernablauf::ModusGewechselt() {
+    if (fenster.Modus() == ModusGesperrt || fenster.Modus() == ModusStopp)
+        verlauf.Beenden();
+    rücknahmeFreigeben();
+}
+
+void Lernablauf::rücknahmeFreigeben() {
+    fenster.RücknahmeFreigeben(KannZurücknehmen());
+}
+
+// The card goes back to where the answer found it, the unit's counters and panels follow, and
+// the card is asked again.
+bool Lernablauf::zurücknehmen() {
+    if (!KannZurücknehmen())
+        return false;
+    const std::optional<Antwortverlauf::Antwort> antwort =
+        verlauf.Zurücknehmen(cDBPW(), LernzeitWerte);
+    if (!antwort) {
+        meldung(NichtZurückgenommen, Knöpfe::OK, Symbol::Ausruf);
+        return false;
+    }
+    rücknahmeFreigeben();
+    LernzeitAnzeigen();
+    neueKarteVorbereiten();
+    if (std::optional<KarteikartenSatz> karte =
+            Lernschritt::KarteLesen(cDBPW(), antwort->Richtung, antwort->Nr))
+        karteZeigen(*karte);
+    else
+        NächsteKarteikarte(antwort->Vorher.Fach.toInt(), false);
+    return true;
 }
 
 void Lernablauf::BearbeitungSpeichern() {
@@ -265,6 +328,7 @@ void Lernablauf::LernzeitAnzeigen() {
 
 void Lernablauf::LerneinheitenzählerZurücksetzen() {
     LernzeitWerte.Zurücksetzen(cDBPW(), Uhr::jetzt().date());
+    verlauf.EinheitBeendet();
     LernzeitAnzeigen();
 }
 

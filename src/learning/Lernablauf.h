@@ -1,7 +1,9 @@
 #pragma once
 
 #include "common/basAllgemein.h"
+#include "learning/Antwortverlauf.h"
 #include "learning/Fachstand.h"
+#include "learning/Lernschritt.h"
 #include "learning/Lernzeit.h"
 #include "mainwindow/Modus.h"
 
@@ -44,12 +46,15 @@ public:
     virtual void AntwortfeldSetzen(const QString& Text, int Anfang, int Länge) = 0;
     virtual void ErsterBuchstabeBeschriften(const QString& Beschriftung) = 0;
 
-    // The answer window for the judged card; true when the user chose to edit the card.
-    virtual bool AntwortAnzeigen(const KarteikartenSatz& Karte, bool Richtig,
-                                 const QString& Erklärung, const QString& Lösung) = 0;
+    // The answer window for the judged card; it tells what the user chose there.
+    virtual Lernschritt::Antwortwahl AntwortAnzeigen(const KarteikartenSatz& Karte, bool Richtig,
+                                                     const QString& Erklärung,
+                                                     const QString& Lösung) = 0;
     // Status panels 2 to 5.
     virtual void LernzeitAnzeigen(const QString& Heute, const QString& Einheit, int Richtig,
                                   int Falsch) = 0;
+    // Whether "Antwort zurücknehmen" can be used.
+    virtual void RücknahmeFreigeben(bool Möglich) = 0;
 };
 
 // The learning engine of the main window: box choice, drawing, judging, editing, the letter
@@ -69,6 +74,12 @@ public:
     void NächsteKarteikarte(int Fach, bool ErsterAufruf);
     // Enter while learning: judge, move, show the verdict, draw the next card.
     void AntwortBeurteilen();
+    // Takes back the newest judged answer of the session and asks its card again.
+    void AntwortZurücknehmen();
+    // Only while learning, and only answers of the current session.
+    bool KannZurücknehmen() const;
+    // Called after every mode change: stopping (or closing the card file) ends the session.
+    void ModusGewechselt();
     // Enter while editing the current card.
     void BearbeitungSpeichern();
     void ErstenBuchstabenZeigen();
@@ -102,10 +113,15 @@ private:
     int HilfeBuchstabenPosition = 1;
     QString buchstabenBeschriftung;
     Lernzeit LernzeitWerte;
+    Antwortverlauf verlauf;
 
     static KarteiEinstellungen& einstellungen();
     static int richtung();
     bool zwölfStundenWarnungen(const KarteikartenSatz& Karte);
     bool bestätigt(const QString& Frage);
     void stoppen();
+    void neueKarteVorbereiten();
+    void karteZeigen(KarteikartenSatz Karte);
+    bool zurücknehmen();
+    void rücknahmeFreigeben();
 };

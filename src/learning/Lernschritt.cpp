@@ -24,12 +24,7 @@ QString warnung(int Fach, const QString& Grund) {
            "\r\rSoll trotzdem aus diesem Fach gelernt werden?";
 }
 
-} // namespace
-
-std::optional<KarteikartenSatz> KarteZiehen(clsDatenbank& Db, int Richtung, int Fach) {
-    const RowSetPtr rs =
-        Db.Execute("SELECT TOP 1 * FROM " + LernkartenAbfrage(Richtung) +
-                   " WHERE Fach = " + zahl(Fach) + " ORDER BY LetztesLerndatum, Nr");
+std::optional<KarteikartenSatz> ersteKarte(const RowSetPtr& rs) {
     if (!rs || rs->eof())
         return std::nullopt;
     KarteikartenSatz k;
@@ -43,6 +38,18 @@ std::optional<KarteikartenSatz> KarteZiehen(clsDatenbank& Db, int Richtung, int 
     k.Falsch = qint16(rs->value("Falsch").toInt());
     k.Lektion = rs->value("Lektion").toString();
     return k;
+}
+
+} // namespace
+
+std::optional<KarteikartenSatz> KarteZiehen(clsDatenbank& Db, int Richtung, int Fach) {
+    return ersteKarte(Db.Execute("SELECT TOP 1 * FROM " + LernkartenAbfrage(Richtung) +
+                                 " WHERE Fach = " + zahl(Fach) + " ORDER BY LetztesLerndatum, Nr"));
+}
+
+std::optional<KarteikartenSatz> KarteLesen(clsDatenbank& Db, int Richtung, qint32 Nr) {
+    return ersteKarte(
+        Db.Execute("SELECT * FROM " + LernkartenAbfrage(Richtung) + " WHERE Nr = " + zahl(Nr)));
 }
 
 QString Frage(const KarteikartenSatz& Karte, int Richtung) {

@@ -17,6 +17,9 @@ namespace Lernschritt {
 // The card of the box learned longest ago (the lowest Nr among equal dates), LektionenNr not
 // yet set; empty when the statement failed (already reported) or found no card.
 std::optional<KarteikartenSatz> KarteZiehen(clsDatenbank& Db, int Richtung, int Fach);
+// The card with that Nr as the learning query shows it, LektionenNr not yet set; empty when the
+// statement failed (already reported) or the card is not there.
+std::optional<KarteikartenSatz> KarteLesen(clsDatenbank& Db, int Richtung, qint32 Nr);
 
 // Direction » asks the mother-tongue side and expects the foreign side, « the reverse.
 QString Frage(const KarteikartenSatz& Karte, int Richtung);
@@ -47,6 +50,8 @@ QString AntwortAnweisung(int Richtung, const KarteikartenSatz& Karte, qint16 Neu
 inline const QString NichtGespeichert = QStringLiteral(
     "Die Antwort wurde nicht gespeichert und nicht gezählt; die Karteikarte liegt noch im "
     "selben Fach. Mit Enter kann sie noch einmal beantwortet werden.");
+// What the user chose in the answer window (Widerrufen: Ctrl+Z, take the answer back).
+enum class Antwortwahl { Weiter, Bearbeiten, Widerrufen };
 // The two UPDATEs that store an edited card (blanks trimmed, quotes doubled).
 QStringList BearbeitungAnweisungen(qint32 Nr, const QString& Mutterwort, const QString& Fremdwort);
 

@@ -26,6 +26,8 @@ Lernsteuerung::Lernsteuerung(frmPaukwerk& Fenster)
     f.BefehlAnschließen("mnuFach1Auffüllen", [this] { ablauf.Fach1Auffüllen(); });
     f.BefehlAnschließen("mnuErsterBuchstabe", [this] { ablauf.ErstenBuchstabenZeigen(); });
     f.BefehlAnschließen("mnuLernzählerReset", [this] { ablauf.LerneinheitenzählerZurücksetzen(); });
+    f.BefehlAnschließen("mnuAntwortZurücknehmen", [this] { ablauf.AntwortZurücknehmen(); });
+    ablauf.ModusGewechselt(); // nothing to take back yet
     connect(f.Panel("Lernzeit"), &StatusPanel::Doppelklick, this,
             [this] { ablauf.LerneinheitenzählerZurücksetzen(); });
     connect(f.tmrBlinker(), &QTimer::timeout, this, [this] { Takt(); });
@@ -152,8 +154,9 @@ void Lernsteuerung::ErsterBuchstabeBeschriften(const QString& Beschriftung) {
     f.Menübefehl("mnuErsterBuchstabe")->setText(Beschriftung);
 }
 
-bool Lernsteuerung::AntwortAnzeigen(const KarteikartenSatz& Karte, bool Richtig,
-                                    const QString& Erklärung, const QString& Lösung) {
+Lernschritt::Antwortwahl Lernsteuerung::AntwortAnzeigen(const KarteikartenSatz& Karte, bool Richtig,
+                                                        const QString& Erklärung,
+                                                        const QString& Lösung) {
     return Antwortfenster(&f).AntwortAnzeigen(Karte, Richtig, Erklärung, Lösung);
 }
 
@@ -163,4 +166,8 @@ void Lernsteuerung::LernzeitAnzeigen(const QString& Heute, const QString& Einhei
     f.Panel("Lernzeit")->setText(Einheit);
     f.Panel("richtig")->setText(QString::number(Richtig));
     f.Panel("falsch")->setText(QString::number(Falsch));
+}
+
+void Lernsteuerung::RücknahmeFreigeben(bool Möglich) {
+    f.Freigeben("mnuAntwortZurücknehmen", Möglich);
 }

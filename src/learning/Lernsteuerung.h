@@ -35,10 +35,12 @@ public:
     void FeldFokus(int Feld) override;
     void AntwortfeldSetzen(const QString& Text, int Anfang, int Länge) override;
     void ErsterBuchstabeBeschriften(const QString& Beschriftung) override;
-    bool AntwortAnzeigen(const KarteikartenSatz& Karte, bool Richtig, const QString& Erklärung,
-                         const QString& Lösung) override;
+    Lernschritt::Antwortwahl AntwortAnzeigen(const KarteikartenSatz& Karte, bool Richtig,
+                                             const QString& Erklärung,
+                                             const QString& Lösung) override;
     void LernzeitAnzeigen(const QString& Heute, const QString& Einheit, int Richtig,
                           int Falsch) override;
+    void RücknahmeFreigeben(bool Möglich) override;
 
 protected:
     bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;

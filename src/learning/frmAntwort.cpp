@@ -76,6 +76,8 @@ QPointer<frmAntwort> fenster;
 
 } // namespace
 
+using Lernschritt::Antwortwahl;
+
 frmAntwort::frmAntwort(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(Fenstername);
@@ -151,15 +153,15 @@ void frmAntwort::Bildladen(QLabel* Bild, const QString& Datei, quint32 Hintergru
     Bild->setPixmap(fläche);
 }
 
-bool frmAntwort::AntwortAnzeigen(const KarteikartenSatz& Karte, const clsVergleichen& Vergleich,
-                                 const QString& Lösung) {
+Antwortwahl frmAntwort::AntwortAnzeigen(const KarteikartenSatz& Karte,
+                                        const clsVergleichen& Vergleich, const QString& Lösung) {
     return AntwortAnzeigen(Karte, Vergleich.Richtig(), Vergleich.Erklärung(), Lösung);
 }
 
-bool frmAntwort::AntwortAnzeigen(const KarteikartenSatz& Karte, bool Richtig,
-                                 const QString& Erklärung, const QString& Lösung) {
+Antwortwahl frmAntwort::AntwortAnzeigen(const KarteikartenSatz& Karte, bool Richtig,
+                                        const QString& Erklärung, const QString& Lösung) {
     const KarteiEinstellungen& e = Einstellungen::Aktuell();
-    bearbeiten = false;
+    wahl = Antwortwahl::Weiter;
     anzeigeSekunden =
         Richtig ? e.RichtigesAntwortfensterSchließen : e.FalschesAntwortfensterSchließen;
     hintergrundSetzen(this, Richtig ? e.HGFarbeRichtig : e.HGFarbeFalsch);
@@ -187,7 +189,7 @@ bool frmAntwort::AntwortAnzeigen(const KarteikartenSatz& Karte, bool Richtig,
     lblStatus->setText(QString(KarteikartenInfo(Karte)).replace('\r', '\n'));
     TexteEinpassen();
     exec();
-    return bearbeiten;
+    return wahl;
 }
 
 // The status text's bottom sits on the window's bottom edge, 180 twips per line (more when a
@@ -240,17 +242,12 @@ void frmAntwort::CountdownSchritt() {
     LinksEinpassen();
     lblWeiter->repaint();
     if (anzeigeSekunden <= 0)
-        Weiter();
+        Schließen(Antwortwahl::Weiter);
 }
 
-void frmAntwort::Weiter() {
+void frmAntwort::Schließen(Antwortwahl Wahl) {
     tmrAntwort->stop();
-    accept();
-}
-
-void frmAntwort::Bearbeiten() {
-    tmrAntwort->stop();
-    bearbeiten = true;
+    wahl = Wahl;
     accept();
 }
 
@@ -260,13 +257,17 @@ void frmAntwort::Linkfarben(quint32 Farbe) {
 }
 
 void frmAntwort::keyPressEvent(QKeyEvent* Taste) {
+    if (Taste->matches(QKeySequence::Undo)) {
+        Schließen(Antwortwahl::Widerrufen);
+        return;
+    }
     switch (Taste->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        Weiter();
+        Schließen(Antwortwahl::Weiter);
         break;
     case Qt::Key_F4:
-        Bearbeiten();
+        Schließen(Antwortwahl::Bearbeiten);
         break;
     case Qt::Key_Pause:
     case Qt::Key_Escape:
@@ -289,7 +290,7 @@ bool frmAntwort::eventFilter(QObject* Objekt, QEvent* Ereignis) {
             break;
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent*>(Ereignis)->button() == Qt::LeftButton) {
-                link == lblWeiter ? Weiter() : Bearbeiten();
+                Schließen(link == lblWeiter ? Antwortwahl::Weiter : Antwortwahl::Bearbeiten);
                 return true;
             }
             break;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/basAllgemein.h"
+#include "learning/Lernschritt.h"
 
 #include <QDialog>
 
@@ -11,19 +12,21 @@ class clsVergleichen;
 
 // The verdict after every judged answer: coloured for right or wrong, with its picture, the
 // verdict as title, the complete expected answer and the card information. Closes with Enter,
-// "Weiter" or after the set seconds; "Bearbeiten" (F4) asks for the card to be edited.
+// "Weiter" or after the set seconds; "Bearbeiten" (F4) asks for the card to be edited, Ctrl+Z
+// for the answer to be taken back.
 class frmAntwort : public QDialog {
     Q_OBJECT
 public:
     explicit frmAntwort(QWidget* parent = nullptr);
     ~frmAntwort() override;
 
-    // Shows the verdict modally and returns when the window is hidden again; true when the
-    // user chose "Bearbeiten".
-    bool AntwortAnzeigen(const KarteikartenSatz& Karte, bool Richtig, const QString& Erklärung,
-                         const QString& Lösung);
-    bool AntwortAnzeigen(const KarteikartenSatz& Karte, const clsVergleichen& Vergleich,
-                         const QString& Lösung);
+    // Shows the verdict modally and returns when the window is hidden again, with what the
+    // user chose.
+    Lernschritt::Antwortwahl AntwortAnzeigen(const KarteikartenSatz& Karte, bool Richtig,
+                                             const QString& Erklärung, const QString& Lösung);
+    Lernschritt::Antwortwahl AntwortAnzeigen(const KarteikartenSatz& Karte,
+                                             const clsVergleichen& Vergleich,
+                                             const QString& Lösung);
 
 protected:
     void keyPressEvent(QKeyEvent* Taste) override;
@@ -32,8 +35,7 @@ protected:
 
 private:
     void Bildladen(QLabel* Bild, const QString& Datei, quint32 Hintergrund);
-    void Weiter();
-    void Bearbeiten();
+    void Schließen(Lernschritt::Antwortwahl Wahl);
     void CountdownSchritt();
     void Linkfarben(quint32 Farbe);
     void TexteEinpassen();
@@ -51,7 +53,7 @@ private:
     QTimer* tmrAntwort = nullptr;
     int anzeigeSekunden = 0;
     quint32 textfarbe = 0;
-    bool bearbeiten = false;
+    Lernschritt::Antwortwahl wahl = Lernschritt::Antwortwahl::Weiter;
 };
 
 // The program's one answer window, loaded on first use with its settings and pictures, and

@@ -74,6 +74,7 @@ void frmPaukwerk::MenüsAufbauen() {
     Befehl(aktion, "mnuPWZeichentabelle", "PW-Zeichentabelle...", QKeySequence("F11"));
     Befehl(aktion, "mnuWindowsZeichentabelle", "Windows-Zeichentabelle...", QKeySequence("F12"));
     Befehl(aktion, "mnuLetzteEingabeZurückholen", "&Letzte Eingabe zurückholen");
+    Befehl(aktion, "mnuAntwortZurücknehmen", "Antwort &zurücknehmen", QKeySequence("Ctrl+Z"));
     aktion->addSeparator();
     Befehl(aktion, "mnuBeenden", "&Beenden");
     leiste->addMenu(aktion);

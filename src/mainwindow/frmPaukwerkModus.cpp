@@ -5,6 +5,7 @@
 #include "entry/frmLektion.h"
 #include "inputaids/clsTastatur.h"
 #include "inputaids/frmZeichentabelle.h"
+#include "learning/Lernsteuerung.h"
 #include "learning/frmAntwort.h"
 #include "mainwindow/StatusPanel.h"
 #include "mainwindow/Textrahmen.h"
@@ -41,6 +42,8 @@ void frmPaukwerk::ModusSetzen(int Fach, int NeuerModus) {
     if (NeuerModus >= ModusEingeben && NeuerModus <= ModusAuflisten)
         ModusBlockC(Fach, NeuerModus);
     ModusBlockD();
+    if (m_lernen)
+        m_lernen->Ablauf().ModusGewechselt();
 }
 
 // Modes 0 and 1: nothing runs.

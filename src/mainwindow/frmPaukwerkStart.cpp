@@ -13,6 +13,7 @@
 #include "settings/Einstellungen.h"
 #include "settings/KarteiEinstellungen.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
@@ -137,6 +138,12 @@ bool frmPaukwerk::eventFilter(QObject* Objekt, QEvent* Ereignis) {
                     Ereignis->accept();
                     return true;
                 }
+                // While an answer can be taken back, Ctrl+Z does that and leaves the answer
+                // field's own undo alone.
+                const QAction* zurück = Menübefehl("mnuAntwortZurücknehmen");
+                if (zurück->isEnabled() &&
+                    QKeySequence(taste->keyCombination()) == zurück->shortcut())
+                    return true;
             } else if (TasteVorschau(taste)) {
                 return true;
             }

@@ -21,7 +21,9 @@ struct Fenster : LernFenster {
     std::array<QString, 2> feld;
     QString frage, lösung, lösungswörter, buchstabe;
     int fokus = -1, anfang = -1, länge = -1;
-    bool bearbeitenWählen = false;
+    // What the user chooses in the next answer window.
+    Lernschritt::Antwortwahl wahl = Lernschritt::Antwortwahl::Weiter;
+    bool zurücknehmbar = false;
     struct Antwort {
         qint32 nr;
         bool richtig;
@@ -39,6 +41,7 @@ struct Fenster : LernFenster {
     void ModusSetzen(int, int NeuerModus) override {
         modus = NeuerModus;
         feld = {};
+        ablauf->ModusGewechselt();
     }
     bool NimmtEingabenAn() const override { return eingabenAn; }
     void Statustext(const QString& Text) override { status = Text; }
@@ -65,10 +68,11 @@ struct Fenster : LernFenster {
         länge = Länge;
     }
     void ErsterBuchstabeBeschriften(const QString& B) override { buchstabe = B; }
-    bool AntwortAnzeigen(const KarteikartenSatz& Karte, bool Richtig, const QString& Erklärung,
-                         const QString& Lösung) override {
+    Lernschritt::Antwortwahl AntwortAnzeigen(const KarteikartenSatz& Karte, bool Richtig,
+                                             const QString& Erklärung,
+                                             const QString& Lösung) override {
         antworten.push_back({Karte.Nr, Richtig, Erklärung, Lösung, KarteikartenInfo(Karte)});
-        return std::exchange(bearbeitenWählen, false);
+        return std::exchange(wahl, Lernschritt::Antwortwahl::Weiter);
     }
     void LernzeitAnzeigen(const QString& Heute, const QString& Einheit, int R, int F) override {
         heute = Heute;
@@ -76,6 +80,7 @@ struct Fenster : LernFenster {
         richtig = R;
         falsch = F;
     }
+    void RücknahmeFreigeben(bool Möglich) override { zurücknehmbar = Möglich; }
 };
 
 class LernablaufTest : public Lernkartei {
@@ -514,6 +519,71 @@ TEST_F(LernablaufTest, NichtGespeicherteAntwortZähltNicht) {
     EXPECT_EQ(fach(a), 2);
 }
 
+// The card gets back exactly what the file held, a moment between seconds and a damaged counter
+// included, and is asked again as it reads now (with an edit made after the answer).
+TEST_F(LernablaufTest, ZurücknehmenStelltDieGespeichertenWerteHer) {
+    e().MeldungenFüllgrade = false;
+    const qint32 nr = karte("Haus", "hose", 3);
+    karte("Baum", "tree", 3);
+    setze(nr, "LetztesLerndatum = 46000.123456789, \"Falsch»\" = 'x', \"Richtig»\" = 4, "
+              "\"Fach«\" = 2");
+    ablauf.FachGewählt(3);
+    f.wahl = Lernschritt::Antwortwahl::Bearbeiten;
+    antworte("house");
+    EXPECT_FALSE(f.zurücknehmbar) << "not while editing";
+    f.feld = {"Haus", "house"};
+    ablauf.BearbeitungSpeichern();
+    EXPECT_EQ(f.frage, "Baum");
+    EXPECT_TRUE(f.zurücknehmbar);
+
+    ablauf.AntwortZurücknehmen();
+    const RowSetPtr rs = cDBPW().Execute("SELECT \"Fach»\", LetztesLerndatum, \"Richtig»\", "
+                                         "\"Falsch»\", \"Fach«\" FROM Karteikarten WHERE Nr = " +
+                                         QString::number(nr));
+    EXPECT_EQ(rs->value(0).toInt(), 3);
+    EXPECT_EQ(rs->value(1).toDouble(), 46000.123456789);
+    EXPECT_EQ(rs->value(2).toInt(), 4);
+    EXPECT_EQ(rs->value(3).toString(), "x");
+    EXPECT_EQ(rs->value(4).toInt(), 2);
+    EXPECT_EQ(f.frage, "Haus");
+    EXPECT_EQ(f.lösung, "house");
+    EXPECT_EQ(f.karte.Nr, nr);
+    EXPECT_EQ(f.karte.Fach, 3);
+    EXPECT_EQ(f.karte.LektionenNr, 100);
+    EXPECT_FALSE(f.zurücknehmbar);
+    EXPECT_TRUE(d.aufrufe().empty());
+}
+
+// An answer counted in a unit that has since been booked is taken back from the card only; the
+// new unit's counters belong to the answers after it.
+TEST_F(LernablaufTest, ZurücknehmenZähltNurInDerLaufendenEinheit) {
+    e().MeldungenFüllgrade = false;
+    e().VokabelnAmStück = 2;
+    const qint32 a = karte("a", "a", 1);
+    const qint32 b = karte("b", "b", 1);
+    karte("c", "c", 1);
+    ablauf.FachGewählt(1);
+    antworte("a");
+    d.ok();
+    antworte("b"); // the unit is complete: the pacing message books it
+    EXPECT_EQ(ablauf.Zeit().Gelernt(), 0);
+    antworte("x");
+    EXPECT_EQ(ablauf.Zeit().LerneinheitFalsch, 1);
+
+    ablauf.AntwortZurücknehmen(); // c, counted in this unit
+    EXPECT_EQ(ablauf.Zeit().LerneinheitFalsch, 0);
+    ablauf.AntwortZurücknehmen(); // b, counted in the unit booked
+    EXPECT_EQ(ablauf.Zeit().LerneinheitRichtig, 0);
+    EXPECT_EQ(fach(b), 1);
+    EXPECT_EQ(f.frage, "b");
+    ablauf.AntwortZurücknehmen();
+    EXPECT_EQ(fach(a), 1);
+    EXPECT_EQ(f.status, "Eine Lerneinheit ist auf 2 Karteikarten eingestellt, davon sind jetzt "
+                        "0 gelernt worden.");
+    EXPECT_EQ(ablauf.Zeit().Gelernt(), 0);
+    EXPECT_FALSE(f.zurücknehmbar);
+}
+
 TEST_F(LernablaufTest, ErsterBuchstabeInDenDreiStilen) {
     e().MeldungenFüllgrade = false;
     karte("Haus", "home", 1);
@@ -554,7 +624,7 @@ TEST_F(LernablaufTest, BearbeitenNachDerAntwortUndSpeichern) {
     const qint32 nr = karte("Haus", "house", 3);
     karte("Baum", "tree", 3);
     ablauf.FachGewählt(3);
-    f.bearbeitenWählen = true;
+    f.wahl = Lernschritt::Antwortwahl::Bearbeiten;
     antworte("house");
     EXPECT_EQ(f.modus, ModusBearbeiten);
     EXPECT_EQ(f.feld[0], "Haus");
@@ -582,7 +652,7 @@ TEST_F(LernablaufTest, BearbeitenNachDerAntwortUndSpeichern) {
     e().Lernrichtung = 0;
     setze(nr, "Fach« = 2");
     ablauf.FachGewählt(2);
-    f.bearbeitenWählen = true;
+    f.wahl = Lernschritt::Antwortwahl::Bearbeiten;
     antworte("Haus");
     EXPECT_EQ(f.feld[0], "it's a house");
     EXPECT_EQ(f.feld[1], "Haus (das)");
@@ -595,7 +665,7 @@ TEST_F(LernablaufTest, NichtGespeicherteBearbeitungBleibtStehen) {
     const qint32 nr = karte("Haus", "hose", 3);
     karte("Baum", "tree", 3);
     ablauf.FachGewählt(3);
-    f.bearbeitenWählen = true;
+    f.wahl = Lernschritt::Antwortwahl::Bearbeiten;
     antworte("house");
     f.status.clear();
     f.feld = {"das Haus", "house"};

@@ -3,6 +3,7 @@
 // window, the stopwatch and the status panels, blinking, refill and the maintenance panel.
 #include "cardfile/Datum.h"
 #include "cardfile/clsDatenbank.h"
+#include "learning/Antwortverlauf.h"
 #include "learning/Fachstand.h"
 #include "learning/Lernschritt.h"
 #include "learning/Lernsteuerung.h"
@@ -23,6 +24,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <functional>
+#include <sqlite3.h>
 
 using namespace Fachstand;
 
@@ -59,9 +61,9 @@ protected:
             QMetaObject::invokeMethod(f->tmrBlinker(), "timeout");
     }
     // Types the answer, presses Enter and runs Prüfen while the answer window is open; its
-    // Taste closes it.
+    // Taste closes it (none when Prüfen lets it close by itself).
     void antworten(const QString& text, std::function<void(frmAntwort&)> prüfen = {},
-                   int schliessen = Qt::Key_Return) {
+                   QKeyCombination schliessen = Qt::Key_Return) {
         f->rtbTextbox(1)->setFocus();
         f->rtbTextbox(1)->setPlainText(text);
         bool gesehen = false;
@@ -71,12 +73,35 @@ protected:
             gesehen = true;
             if (prüfen)
                 prüfen(*fenster);
-            QTest::keyClick(fenster, Qt::Key(schliessen));
+            if (schliessen.key() != Qt::Key_unknown)
+                QTest::keyClick(fenster, schliessen.key(), schliessen.keyboardModifiers());
         });
         taste(f, Qt::Key_Return);
         EXPECT_TRUE(gesehen) << "kein Antwortfenster";
     }
     QString panel(const QString& schlüssel) { return f->Panel(schlüssel)->Text(); }
+    // Box, counters and last-learned moment of direction », as one text.
+    QString stand(const QString& mutter) {
+        const RowSetPtr rs = cDBPW().Execute("SELECT \"Fach»\", \"Richtig»\", \"Falsch»\", "
+                                             "LetztesLerndatum FROM Karteikarten WHERE "
+                                             "Mutterwort = '" +
+                                             mutter + "'");
+        return QString("Fach %1, %2 richtig, %3 falsch, %4")
+            .arg(rs->value(0).toInt())
+            .arg(rs->value(1).toInt())
+            .arg(rs->value(2).toInt())
+            .arg(Datum::text(Datum::ausZahl(rs->value(3).toDouble())));
+    }
+    // Ctrl+Z in the main window, as typed into the answer field.
+    void zurücknehmen() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "frmSplash")
+                w->close();
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QApplication::activeWindow() == f; }));
+        taste(f, Qt::Key_Z, Qt::ControlModifier);
+    }
+    bool zurücknehmbar() { return aktion(f, "mnuAntwortZurücknehmen")->isEnabled(); }
 
     QString pfad;
     frmPaukwerk* f = nullptr;
@@ -256,6 +281,180 @@ TEST_F(LernenImHauptfenster, ErsterBuchstabeUndBedenkzeit) {
     // A new card resets the hint.
     antworten("home");
     EXPECT_EQ(aktion(f, "mnuErsterBuchstabe")->text(), "Ersten Buchstaben an&zeigen");
+}
+
+// A wrong answer from box 3 taken back after the answer window closed by itself: the card lies
+// in box 3 again with its counters and date, the unit's counters, panels and box labels are as
+// before, and the card is asked again. Ctrl+Z in the answer field takes back the answer, not the
+// typing.
+TEST_F(LernenImHauptfenster, FalscheAntwortAusFach3Zurücknehmen) {
+    starten({{"Haus", "house", 3}, {"Baum", "tree", 3}});
+    cDBPW().Execute("UPDATE Karteikarten SET \"Richtig»\" = 2, \"Falsch»\" = 1 WHERE "
+                    "Mutterwort = 'Haus'");
+    Einstellungen::Aktuell().FalschesAntwortfensterSchließen = 1;
+    f->setFachknopfFarbe(3, Dunkelgrün);
+    klicken(f, "optFach(3)");
+    ASSERT_EQ(f->Modus(), ModusLernen);
+    EXPECT_FALSE(zurücknehmbar());
+    const QString vorher = stand("Haus");
+    const QString labels = f->lblFachgröße(1)->text() + " " + f->lblFachgröße(3)->text();
+    EXPECT_EQ(vorher, "Fach 3, 2 richtig, 1 falsch, 1.12.2026 8:00:00");
+
+    takte(4);
+    antworten(
+        "hose",
+        [&](frmAntwort& a) {
+            QMetaObject::invokeMethod(kind<QTimer>(&a, "tmrAntwort"), "timeout");
+        },
+        Qt::Key_unknown);
+    EXPECT_EQ(stand("Haus"), "Fach 1, 2 richtig, 2 falsch, 16.12.2026 10:00:00");
+    EXPECT_EQ(f->rtbTextbox(0)->toPlainText(), "Baum");
+    takte(1);
+    EXPECT_EQ(panel("falsch"), "1");
+    EXPECT_TRUE(zurücknehmbar());
+
+    f->rtbTextbox(1)->setPlainText("tr");
+    zurücknehmen();
+    EXPECT_EQ(stand("Haus"), vorher);
+    EXPECT_EQ(f->Modus(), ModusLernen);
+    EXPECT_EQ(f->rtbTextbox(0)->toPlainText(), "Haus");
+    EXPECT_EQ(f->rtbTextbox(1)->toPlainText(), "");
+    EXPECT_EQ(f->Karteikarte().Fach, 3);
+    EXPECT_EQ(f->Karteikarte().Falsch, 1);
+    EXPECT_EQ(panel("richtig"), "0");
+    EXPECT_EQ(panel("falsch"), "0");
+    EXPECT_EQ(panel("Lernzeit"), "0:02") << "the time learned stays";
+    EXPECT_EQ(f->Panel(1)->Text(), "Eine Lerneinheit ist auf 25 Karteikarten eingestellt, davon "
+                                   "sind jetzt 0 gelernt worden.");
+    EXPECT_EQ(f->lblFachgröße(1)->text() + " " + f->lblFachgröße(3)->text(), labels);
+    EXPECT_FALSE(zurücknehmbar());
+    EXPECT_TRUE(dialoge.aufrufe().empty());
+
+    // Asked again, it is judged as any card.
+    antworten("house");
+    EXPECT_EQ(stand("Haus"), "Fach 4, 3 richtig, 1 falsch, 16.12.2026 10:00:00");
+}
+
+// Ctrl+Z in the answer window closes it and takes the answer back before the next card is drawn:
+// the only card of box 5, answered right into the lexicon, is back in box 5 and asked again
+// instead of learning stopping at an empty box.
+TEST_F(LernenImHauptfenster, RichtigeAntwortAusFach5InsLexikonZurücknehmen) {
+    starten({{"fünf", "five", 5}});
+    Einstellungen::Aktuell().MeldungenFüllgrade = false;
+    klicken(f, "optFach(5)");
+    ASSERT_EQ(f->Modus(), ModusLernen);
+    const QString label = f->lblFachgröße(5)->text();
+    antworten(
+        "five",
+        [&](frmAntwort&) {
+            EXPECT_EQ(stand("fünf"), "Fach 6, 1 richtig, 0 falsch, 16.12.2026 10:00:00");
+        },
+        Qt::ControlModifier | Qt::Key_Z);
+    EXPECT_EQ(stand("fünf"), "Fach 5, 0 richtig, 0 falsch, 1.12.2026 8:00:00");
+    EXPECT_EQ(f->Modus(), ModusLernen);
+    EXPECT_EQ(f->rtbTextbox(0)->toPlainText(), "fünf");
+    EXPECT_EQ(f->lblFachgröße(5)->text(), label);
+    takte(1);
+    EXPECT_EQ(panel("richtig"), "0");
+    EXPECT_TRUE(dialoge.aufrufe().empty());
+}
+
+// Each Ctrl+Z goes one answer further back, newest first, until the session's answers are used
+// up; the answer field then has its own undo again.
+TEST_F(LernenImHauptfenster, DreiAntwortenRückwärtsZurücknehmen) {
+    starten({{"a", "a", 1}, {"b", "b", 1}, {"c", "c", 1}});
+    cDBPW().Execute("UPDATE Karteikarten SET \"Richtig»\" = 1 WHERE Mutterwort = 'b'");
+    Einstellungen::Aktuell().MeldungenFüllgrade = false;
+    klicken(f, "optFach(1)");
+    const QString vorher = stand("a") + "; " + stand("b") + "; " + stand("c");
+    uhr.vorstellen(60);
+    antworten("a");
+    uhr.vorstellen(60);
+    antworten("x");
+    uhr.vorstellen(60);
+    antworten("c");
+    takte(1);
+    EXPECT_EQ(panel("richtig") + "/" + panel("falsch"), "2/1");
+    EXPECT_EQ(stand("b"), "Fach 1, 1 richtig, 1 falsch, 16.12.2026 10:02:00");
+
+    QStringList gefragt;
+    for (const char* karte : {"c", "b", "a"}) {
+        zurücknehmen();
+        gefragt << f->rtbTextbox(0)->toPlainText();
+        takte(1);
+        gefragt << panel("richtig") + "/" + panel("falsch");
+        EXPECT_EQ(f->Karteikarte().Mutterwort, karte);
+    }
+    EXPECT_EQ(gefragt, (QStringList{"c", "1/1", "b", "1/0", "a", "0/0"}));
+    EXPECT_EQ(stand("a") + "; " + stand("b") + "; " + stand("c"), vorher);
+    EXPECT_FALSE(zurücknehmbar());
+
+    f->rtbTextbox(1)->setFocus();
+    QTest::keyClicks(f->rtbTextbox(1), "ab");
+    zurücknehmen();
+    EXPECT_EQ(f->rtbTextbox(0)->toPlainText(), "a");
+    EXPECT_NE(f->rtbTextbox(1)->toPlainText(), "ab") << "the typing is undone";
+}
+
+// Choosing another box starts a new session: the answers of the one before stay.
+TEST_F(LernenImHauptfenster, NachFachwechselNichtsZurückzunehmen) {
+    starten({{"a", "a", 1}, {"b", "b", 2}});
+    Einstellungen::Aktuell().MeldungenFüllgrade = false;
+    klicken(f, "optFach(1)");
+    antworten("a"); // box 1 is empty now: learning stops
+    EXPECT_EQ(f->Modus(), ModusStopp);
+    EXPECT_FALSE(zurücknehmbar());
+    klicken(f, "optFach(2)");
+    ASSERT_EQ(f->Modus(), ModusLernen);
+    EXPECT_FALSE(zurücknehmbar());
+    zurücknehmen();
+    EXPECT_EQ(stand("a"), "Fach 2, 1 richtig, 0 falsch, 16.12.2026 10:00:00");
+    EXPECT_EQ(f->rtbTextbox(0)->toPlainText(), "b");
+    takte(1);
+    EXPECT_EQ(panel("richtig"), "1");
+
+    // Stopping ends the session too.
+    antworten("b");
+    EXPECT_TRUE(zurücknehmbar());
+    taste(f, Qt::Key_Escape);
+    klicken(f, "optFach(3)");
+    EXPECT_FALSE(zurücknehmbar());
+}
+
+// While another program holds the card file's write lock, the undo says so and changes nothing;
+// once the lock is gone, the same answer can be taken back.
+TEST_F(LernenImHauptfenster, GesperrteKarteiNimmtNichtsZurück) {
+    starten({{"a", "a", 2}, {"b", "b", 2}});
+    Einstellungen::Aktuell().MeldungenFüllgrade = false;
+    klicken(f, "optFach(2)");
+    antworten("a");
+    takte(1);
+    const QString nachher = stand("a");
+    const QString labels = f->lblFachgröße(2)->text() + " " + f->lblFachgröße(3)->text();
+
+    sqlite3* anderes = nullptr;
+    ASSERT_EQ(sqlite3_open(pfad.toUtf8().constData(), &anderes), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(anderes, "BEGIN IMMEDIATE; UPDATE Lernzeiten SET Lerndauer = 0;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    dialoge.ok().ok();
+    zurücknehmen();
+    ASSERT_EQ(dialoge.aufrufe().size(), 2u);
+    EXPECT_TRUE(dialoge.aufrufe()[0].text.contains("von einem anderen Programm gesperrt"));
+    EXPECT_EQ(dialoge.aufrufe()[1].text, NichtZurückgenommen);
+    EXPECT_EQ(stand("a"), nachher);
+    EXPECT_EQ(f->rtbTextbox(0)->toPlainText(), "b");
+    EXPECT_EQ(f->Karteikarte().Mutterwort, "b");
+    takte(1);
+    EXPECT_EQ(panel("richtig"), "1");
+    EXPECT_EQ(f->lblFachgröße(2)->text() + " " + f->lblFachgröße(3)->text(), labels);
+    EXPECT_TRUE(zurücknehmbar());
+
+    sqlite3_exec(anderes, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(anderes);
+    zurücknehmen();
+    EXPECT_EQ(stand("a"), "Fach 2, 0 richtig, 0 falsch, 1.12.2026 8:00:00");
+    EXPECT_EQ(f->rtbTextbox(0)->toPlainText(), "a");
 }
 
 } // namespace

@@ -32,20 +32,23 @@ protected:
     template <typename T = QLabel> T* teil(const char* name) {
         return fenster().findChild<T*>(QString::fromUtf8(name));
     }
-    // Runs Schritt while the window is shown, then shows it.
+    // Runs Schritt while the window is shown, then shows it; true when the user chose
+    // "Bearbeiten" (the choice itself in wahl).
     bool zeigen(bool richtig, std::function<void()> schritt) {
         QTimer::singleShot(0, &fenster(), [this, schritt] {
             EXPECT_TRUE(fenster().isVisible());
             schritt();
         });
-        return fenster().AntwortAnzeigen(karte, richtig, richtig ? "Super!" : "Schade!",
+        wahl = fenster().AntwortAnzeigen(karte, richtig, richtig ? "Super!" : "Schade!",
                                          "house; home");
+        return wahl == Lernschritt::Antwortwahl::Bearbeiten;
     }
     void taste(int key) { QTest::keyClick(&fenster(), Qt::Key(key)); }
     void takt() { QMetaObject::invokeMethod(teil<QTimer>("tmrAntwort"), "timeout"); }
     QString weiter() { return teil("lblWeiter")->text(); }
 
     KarteikartenSatz karte;
+    Lernschritt::Antwortwahl wahl{};
 };
 
 QColor farbe(QWidget* w, QPalette::ColorRole rolle) {
@@ -121,11 +124,18 @@ TEST_F(frmAntwortTest, CountdownPauseUndBearbeiten) {
         taste(Qt::Key_Return);
     });
 
-    // F4 during the countdown asks for editing; the next display counts from 5 again.
+    // F4 during the countdown asks for editing, Ctrl+Z for taking the answer back; the next
+    // display counts from 5 again.
     EXPECT_TRUE(zeigen(true, [&] {
         takt();
         taste(Qt::Key_F4);
     }));
+    zeigen(true, [&] {
+        takt();
+        QTest::keyClick(&fenster(), Qt::Key_Z, Qt::ControlModifier);
+    });
+    EXPECT_EQ(wahl, Lernschritt::Antwortwahl::Widerrufen);
+    EXPECT_FALSE(teil<QTimer>("tmrAntwort")->isActive());
     zeigen(true, [&] {
         EXPECT_EQ(weiter(), "Weiter in 5 s");
         taste(Qt::Key_Escape);

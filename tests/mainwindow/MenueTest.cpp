@@ -129,6 +129,7 @@ TEST_F(Menüs, BaumUndFreigabeJeModus) {
   PW-Zeichentabelle...                  F11     .+++++
   Windows-Zeichentabelle...             F12     ++++++
   &Letzte Eingabe zurückholen                   ......
+  Antwort &zurücknehmen                 Ctrl+Z  ......
   -
   Programm beenden                              ++++++
 &Karteikarten                                   .+...+
