@@ -187,6 +187,7 @@ void QtDiensteEinrichten() {
     static QtDialoge dienst;
     Dialoge::setDienst(&dienst);
     KopierAnzeigeEinrichten();
+    BesitzerAktivierenEinrichten();
     Sanduhr::setZeigerSetzen([](bool sanduhr) {
         if (sanduhr) {
             QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -21,9 +21,29 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTextEdit>
+#include <QWindow>
 #include <algorithm>
 
 namespace {
+
+class BesitzerAktivieren : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* Objekt, QEvent* Ereignis) override {
+        if (Ereignis->type() == QEvent::Hide && Objekt->isWidgetType()) {
+            const auto* fenster = static_cast<QWidget*>(Objekt);
+            const QWindow* eigenes = fenster->windowHandle();
+            QWindow* besitzer = eigenes ? eigenes->transientParent() : nullptr;
+            // The widget no longer counts as active here; its window still has the focus.
+            if (fenster->isWindow() && eigenes == QGuiApplication::focusWindow() && besitzer &&
+                besitzer->isVisible())
+                besitzer->requestActivate();
+        }
+        return false;
+    }
+};
 
 bool trägtText(const QWidget* W) {
     return qobject_cast<const QPushButton*>(W) || qobject_cast<const QRadioButton*>(W) ||
@@ -111,6 +131,14 @@ void AlleFensterEntladen() {
 
 bool FensterWerdenEntladen() {
     return entladen;
+}
+
+void BesitzerAktivierenEinrichten() {
+    static QPointer<BesitzerAktivieren> regel;
+    if (!regel) {
+        regel = new BesitzerAktivieren(qApp);
+        qApp->installEventFilter(regel);
+    }
 }
 
 void KopierAnzeigeEinrichten() {

@@ -19,6 +19,11 @@ void AlleFensterEntladen();
 // from a user closing one window.
 bool FensterWerdenEntladen();
 
+// From now on a window that closes while it is the active one hands the activation to the
+// window it belongs to, as window managers do; without one (offscreen, a bare X server) no
+// window would be active after a dialog closed, and keys would go nowhere.
+void BesitzerAktivierenEinrichten();
+
 // Moves a window to the place stored for it under its class name (section "Allgemein", in
 // twips), and a window that stores its size to that size, not below Mindestgröße; a place
 // that no screen shows any more gives the window's designed place.

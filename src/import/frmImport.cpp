@@ -646,7 +646,9 @@ void frmImport::closeEvent(QCloseEvent* Ereignis) {
         haupt->activateWindow();
         haupt->FachknopfFarbenUndFachLabelsAktualisieren(true);
     }
-    QDialog::closeEvent(Ereignis);
+    // Not QDialog's close, which calls reject() and so close() again: that inner close would
+    // be dropped and the window stay.
+    Ereignis->accept();
 }
 
 bool frmImport::Konvertierbar(const QString& Dateiname, bool* Unlesbar) {

@@ -21,6 +21,18 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
+#include <algorithm>
+
+namespace {
+
+bool andereFensterOffen(const QWidget* Hauptfenster) {
+    const QWidgetList fenster = QApplication::topLevelWidgets();
+    return std::any_of(fenster.begin(), fenster.end(), [Hauptfenster](const QWidget* W) {
+        return W != Hauptfenster && W->isVisible();
+    });
+}
+
+} // namespace
 
 void frmPaukwerk::Starten(const QStringList& Befehlszeile) {
     LektionenVerbinden();
@@ -53,8 +65,16 @@ void frmPaukwerk::closeEvent(QCloseEvent* Ereignis) {
         return;
     }
     if (!entladen) {
+        // Closed by itself, it closes the others first; one that is still at work (an import
+        // that runs) keeps them all, so that the program never goes on without its main window.
+        if (!FensterWerdenEntladen()) {
+            AlleFensterEntladen();
+            if (andereFensterOffen(this)) {
+                Ereignis->ignore();
+                return;
+            }
+        }
         entladen = true;
-        AlleFensterEntladen();
         Entladen();
     }
     Ereignis->accept();
