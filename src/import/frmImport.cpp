@@ -567,10 +567,11 @@ bool frmImport::AusListViewImportieren(int FachIndex) {
         [this](double Prozent, bool Neuzeichnen) { Fortschritt(Prozent, Neuzeichnen); });
     if (cDBImport && !cDBImport->Lesefehler().isEmpty() && !schließen)
         dienst().Fehlermeldung(cDBImport->Lesefehler(), cDBImport->Fehlerdetails());
-    m_panel2->setText(eingefügt ? anzahlText(m_liste->rowCount()) +
-                                      " Karteikarten wurden erfolgreich in '" +
-                                      cDBPW().Datei(false, true) + "' importiert."
-                                : QString("Importiervorgang fehlgeschlagen!"));
+    const QString ziel = zielName.isEmpty() ? cDBPW().Datei(false, true) : zielName;
+    m_panel2->setText(eingefügt
+                          ? anzahlText(m_liste->rowCount()) +
+                                " Karteikarten wurden erfolgreich in '" + ziel + "' importiert."
+                          : QString("Importiervorgang fehlgeschlagen!"));
     Arbeiten(false);
     return eingefügt;
 }
@@ -746,6 +747,7 @@ bool frmImport::Konvertieren(const QString& Dateiname) {
     if (!cDBPW().DBOpen(neu, true))
         return abbrechen("Die neue Kartei kann nicht geöffnet werden.", true);
     cdlDateiname = Dateiname;
+    zielName = QFileInfo(Dateiname).fileName();
     cdlFilterIndex = Leser::Version2004;
     const Leser::Leseergebnis gelesen = Einlesen();
     if (!gelesen.Fehler.isEmpty())

@@ -144,6 +144,8 @@ private:
     QPointer<frmBearbeiten> fBearbeiten;
     frmLektion* fLektion = nullptr;
     int bearbeiteteZeile = -1;
+    // The card file's name as the user knows it, while a conversion builds it under another.
+    QString zielName;
     // Reading, importing or a batch of foreign files is running (they nest).
     int beschäftigt = 0;
     // The window was closed while busy: the reading is cancelled, and the window closes when

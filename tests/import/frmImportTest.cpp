@@ -13,6 +13,7 @@
 #include "support/GuiTestBase.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -279,6 +280,27 @@ TEST_F(ImportFenster, TextdateienLesenUndImportieren) {
     EXPECT_EQ(karten(), 3);
 }
 
+// The status texts of the import window as they were when it closed.
+class StatusBeimSchliessen : public QObject {
+public:
+    StatusBeimSchliessen() { qApp->installEventFilter(this); }
+    QStringList texte;
+
+protected:
+    bool eventFilter(QObject* Objekt, QEvent* Ereignis) override {
+        if (auto* f = qobject_cast<frmImport*>(Objekt); f && Ereignis->type() == QEvent::Hide)
+            texte = QStringList{f->Panel(1)->text(), f->Panel(2)->text()};
+        return false;
+    }
+};
+
+bool importfensterOffen() {
+    const QWidgetList fenster = QApplication::topLevelWidgets();
+    return std::any_of(fenster.begin(), fenster.end(), [](const QWidget* W) {
+        return qobject_cast<const frmImport*>(W) && W->isVisible();
+    });
+}
+
 class Umwandeln : public ImportFenster {
 protected:
     // Opens Datei through the main window's open dialog and answers the conversion question;
@@ -332,8 +354,13 @@ TEST_F(Umwandeln, JetUndSqliteDateienWerdenKonvertiert) {
             sqliteQuelleAnlegen(datei, Layout::V2004);
         }
         const QByteArray alt = inhalt(datei);
+        StatusBeimSchliessen status;
         öffnenMit(datei, true);
         EXPECT_EQ(dialoge.aufrufe().back().text, frage(fall.name));
+        // The window that showed the progress is gone and named the file as the user knows it.
+        EXPECT_FALSE(importfensterOffen());
+        EXPECT_EQ(status.texte.value(1),
+                  "8 Karteikarten wurden erfolgreich in '" + QString(fall.name) + "' importiert.");
         EXPECT_EQ(inhalt(datei + ".2004A"), alt);
         EXPECT_FALSE(QFile::exists(datei + ".neu"));
         EXPECT_EQ(haupt->Modus(), ModusStopp);
