@@ -25,6 +25,8 @@ using namespace Dialoge;
 namespace {
 
 const QString Filter = QStringLiteral("Paukwerk-Dateien (*.PW)|*.PW|");
+// The box files of the versions up to 2002.2.1 (the import's first file type).
+const QString FachdateiMuster = QStringLiteral("*-Fach-?.PW");
 
 // Every change of a card file writes into it and beside it (the journal); a file that cannot be
 // written would fail at the first answer, so it is refused before it is opened.
@@ -79,8 +81,14 @@ void frmPaukwerk::DateiÖffnen(const QString& Pfad) {
         return;
     }
     // A card file stored as an Access/Jet file cannot be opened here; it can be converted.
-    if (!Zeilenquelle::IstJetDatei(Pfad) && !cDBPW().DBOpen(Pfad, true))
+    // A box file of the oldest versions is text: no database opens it.
+    const bool jet = Zeilenquelle::IstJetDatei(Pfad);
+    const bool fachdatei = QDir::match(FachdateiMuster, QFileInfo(Pfad).fileName());
+    if (!jet && !cDBPW().DBOpen(Pfad, !fachdatei)) {
+        if (fachdatei)
+            keineAktuelleDatei();
         return;
+    }
     bool unlesbar = false;
     if (frmImport::Konvertierbar(Pfad, &unlesbar)) {
         // A declined conversion leaves an older file, not a damaged one; a failed one has said
@@ -93,6 +101,10 @@ void frmPaukwerk::DateiÖffnen(const QString& Pfad) {
     }
     if (unlesbar)
         return;
+    // Every other Access/Jet file is older than the oldest the conversion knows, or another
+    // program's: the import window reads it.
+    if (jet && !cDBPW().DBState())
+        return keineAktuelleDatei();
     if (!cDBPW().AufVer2004BTesten()) {
         if (!Schema::Intakt(cDBPW()))
             return beschädigt(Pfad, "Ihr Inhalt ist nicht mehr lesbar.");

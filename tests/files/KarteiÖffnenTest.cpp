@@ -2,6 +2,7 @@
 // kind of file that must not be opened.
 #include "cardfile/clsDatenbank.h"
 #include "files/DateiListe.h"
+#include "import/Importdaten.h"
 #include "mainwindow/StatusPanel.h"
 #include "mainwindow/frmPaukwerk.h"
 #include "settings/Einstellungen.h"
@@ -182,6 +183,25 @@ TEST_F(SchlechteDateien, FremdeDatenbank) {
            "Möglicherweise muss diese Datei vor der Benutzung importiert werden.",
            "Keine aktuelle PW-Datei! (Version 2004.8)", 180);
 }
+
+// Older card files (Access/Jet files and the box text files of the first versions) and another
+// program's vocabulary file are read by the import window, which the message points to.
+class ÄltereDateien : public SchlechteDateien, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ÄltereDateien, SindKeineAktuellePWDatei) {
+    const QString kopie = pfad(GetParam());
+    ASSERT_TRUE(QFile::copy(fixtur(GetParam()), kopie));
+    prüfen(kopie, "Möglicherweise muss diese Datei vor der Benutzung importiert werden.",
+           "Keine aktuelle PW-Datei! (Version 2004.8)", 180);
+    ASSERT_EQ(dialoge.aufrufe().size(), 2u);
+    EXPECT_EQ(dialoge.aufrufe()[1].text,
+              "Möglicherweise muss diese Datei vor der Benutzung importiert werden.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixturen, ÄltereDateien,
+                         ::testing::Values("Franzoesisch-2002.PW", "Franzoesisch-2003.PW",
+                                           "Franzoesisch-2003.bac", "Franzoesisch-Fach-1.PW",
+                                           "Vokabeln-Wortschatz.vt2"));
 
 TEST_F(SchlechteDateien, SchreibgeschützteKartei) {
     const QString datei = neueKartei("Schreibschutz.PW");
