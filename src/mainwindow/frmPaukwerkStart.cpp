@@ -1,5 +1,6 @@
 #include "mainwindow/frmPaukwerk.h"
 
+#include "browse/AuflistenExport.h"
 #include "cardfile/clsDatenbank.h"
 #include "common/basAllgemeinGui.h"
 #include "files/Sicherungen.h"
@@ -23,6 +24,8 @@
 #include <QTimer>
 
 void frmPaukwerk::Starten(const QStringList& Befehlszeile) {
+    // Exports of listings that their programs have had time to read.
+    AuflistenExport::AlteExportordnerEntfernen();
     LektionenVerbinden();
     FensterPlatzieren(this, objectName());
     const std::pair<const char*, const char*> bilder[] = {{"LernzeitHeute", "LernzeitHeute"},
