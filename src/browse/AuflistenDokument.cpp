@@ -1,6 +1,8 @@
 #include "browse/AuflistenDokument.h"
 
-#include <QDesktopServices>
+#include "common/basAllgemein.h"
+
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
@@ -9,7 +11,6 @@
 #include <QTextDocument>
 #include <QTextDocumentWriter>
 #include <QTextTable>
-#include <QUrl>
 
 namespace AuflistenExport {
 
@@ -22,7 +23,8 @@ QTextCharFormat schrift(double Punkte, bool Fett) {
     return f;
 }
 
-void tabelleFüllen(QTextCursor& Cursor, const std::vector<Karte>& Karten) {
+void tabelleFüllen(QTextCursor& Cursor, const std::vector<Karte>& Karten,
+                   const std::function<void(int)>& Fortschritt) {
     QTextTableFormat format;
     format.setBorder(0.5);
     format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
@@ -35,6 +37,8 @@ void tabelleFüllen(QTextCursor& Cursor, const std::vector<Karte>& Karten) {
     QTextCharFormat mitte = schrift(11, false);
     mitte.setVerticalAlignment(QTextCharFormat::AlignMiddle);
     for (int z = 0; z < int(Karten.size()); ++z) {
+        if (z % 200 == 0)
+            Fortschritt(int(qint64(z) * 80 / qint64(Karten.size())));
         for (int s = 0; s < 2; ++s) {
             QTextTableCell zelle = tabelle->cellAt(z, s);
             zelle.setFormat(mitte);
@@ -59,14 +63,14 @@ bool programmVorhanden(const QString& Pfad) {
     return !frage.readAllStandardOutput().trimmed().isEmpty();
 }
 
-Öffner& eingesetzt() {
-    static Öffner o;
-    return o;
-}
-
 } // namespace
 
-bool DokumentSchreiben(const Liste& Liste, const QString& Pfad, QString* Fehler) {
+bool DokumentSchreiben(const Liste& Liste, const QString& Pfad, QString* Fehler,
+                       const std::function<void(int Prozent)>& Fortschritt) {
+    const auto melden = [&](int Prozent) {
+        if (Fortschritt)
+            Fortschritt(Prozent);
+    };
     QTextDocument dokument;
     dokument.setMetaInformation(QTextDocument::DocumentTitle, Liste.Titel);
     QTextCursor cursor(&dokument);
@@ -75,24 +79,48 @@ bool DokumentSchreiben(const Liste& Liste, const QString& Pfad, QString* Fehler)
     cursor.insertText(Liste.Status, schrift(11, false));
     cursor.insertBlock();
     if (!Liste.Karten.empty())
-        tabelleFüllen(cursor, Liste.Karten);
+        tabelleFüllen(cursor, Liste.Karten, melden);
+    melden(80);
     QTextDocumentWriter schreiber(Pfad, "odf");
-    if (schreiber.write(&dokument))
+    if (schreiber.write(&dokument)) {
+        melden(100);
         return true;
+    }
     *Fehler = schreiber.device() ? schreiber.device()->errorString() : QString();
     if (Fehler->isEmpty())
         *Fehler = "Das Dokument konnte nicht geschrieben werden.";
     return false;
 }
 
-void setÖffner(Öffner Neu) {
-    eingesetzt() = std::move(Neu);
-}
-
-bool Öffnen(const QString& Pfad) {
-    if (eingesetzt())
-        return eingesetzt()(Pfad);
-    return programmVorhanden(Pfad) && QDesktopServices::openUrl(QUrl::fromLocalFile(Pfad));
+void Öffnen(const QString& Pfad, const std::function<void(const QString& Grund)>& Fehlgeschlagen) {
+    const QString xdgOpen = QStandardPaths::findExecutable("xdg-open");
+    if (xdgOpen.isEmpty()) {
+        Fehlgeschlagen("xdg-open ist nicht installiert");
+        return;
+    }
+    if (!programmVorhanden(Pfad)) {
+        Fehlgeschlagen({});
+        return;
+    }
+    // xdg-open may wait for the program it starts; the window stays usable meanwhile, and a
+    // program that cannot run (an editor for the terminal) makes it fail.
+    auto* prozess = new QProcess(QCoreApplication::instance());
+    prozess->setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    QObject::connect(prozess, &QProcess::errorOccurred, prozess,
+                     [prozess, Fehlgeschlagen](QProcess::ProcessError Fehler) {
+                         if (Fehler != QProcess::FailedToStart)
+                             return;
+                         Fehlgeschlagen(prozess->errorString());
+                         prozess->deleteLater();
+                     });
+    QObject::connect(prozess, &QProcess::finished, prozess,
+                     [prozess, Fehlgeschlagen](int Ergebnis, QProcess::ExitStatus Art) {
+                         if (Art != QProcess::NormalExit || Ergebnis != 0)
+                             Fehlgeschlagen(ProgrammFehler("xdg-open", Ergebnis,
+                                                           prozess->readAllStandardError()));
+                         prozess->deleteLater();
+                     });
+    prozess->start(xdgOpen, {Pfad});
 }
 
 } // namespace AuflistenExport

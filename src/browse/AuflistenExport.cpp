@@ -1,6 +1,7 @@
 #include "browse/AuflistenExport.h"
 
 #include "browse/AuflistenModell.h"
+#include "common/basAllgemein.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -28,8 +29,17 @@ QByteArray EditorText(const Liste& Liste) {
     return text + "\r\n" + zeile(Liste.Status);
 }
 
+namespace {
+const QString Ordnername = QStringLiteral("Paukwerk-Auflisten-");
+}
+
+void AlteExportordnerEntfernen() {
+    AlteOrdnerEntfernen(QDir::tempPath(), Ordnername + "*");
+}
+
 QString Exportordner() {
-    QTemporaryDir ordner(QDir::tempPath() + "/Paukwerk-Auflisten-XXXXXX");
+    AlteExportordnerEntfernen();
+    QTemporaryDir ordner(QDir::tempPath() + "/" + Ordnername + "XXXXXX");
     if (!ordner.isValid())
         return {};
     ordner.setAutoRemove(false);

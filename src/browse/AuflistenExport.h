@@ -32,8 +32,11 @@ Liste AusModell(const AuflistenModell& Modell, const QString& Titel, const QStri
 QByteArray EditorText(const Liste& Liste);
 
 // A new, empty folder of its own in the temporary folder, which outlives the program, so that
-// the program that opens an export still finds it; empty when none can be made.
+// the program that opens an export still finds it; empty when none can be made. Removes the
+// folders of exports older than an hour first.
 QString Exportordner();
+// Removes the folders of exports older than an hour (also at the program's start).
+void AlteExportordnerEntfernen();
 // Writes the file completely or not at all; false with a German reason in Fehler.
 bool Schreiben(const QString& Pfad, const QByteArray& Inhalt, QString* Fehler);
 

@@ -254,7 +254,7 @@ QString LernzeitSatz(const Lernzeiten& Zeiten, bool NurHeute) {
 
 QString GesamtText(const Zahlen& Zahlen) {
     return "Insgesamt " + gruppiert(Zahlen.Karten) + " Karteikarten, " +
-           gruppiert(Zahlen.KartenGelernt) + " davon wurden schon gelernt  ";
+           QString::number(Zahlen.KartenGelernt) + " davon wurden schon gelernt  ";
 }
 
 QString BalkenText(const QDate& Tag, double Minuten) {

@@ -22,6 +22,7 @@
 
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QProgressBar>
 #include <QSet>
 #include <QStatusBar>
 #include <QTabBar>
@@ -237,6 +239,7 @@ void frmAuflisten::SteuerelementeAufbauen() {
     m_dbgAuflisten->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     m_dbgAuflisten->horizontalHeader()->setHighlightSections(false);
     m_dbgAuflisten->horizontalHeader()->setSectionsClickable(true);
+    SortierpfeileAufrichten(m_dbgAuflisten->horizontalHeader());
     m_dbgAuflisten->installEventFilter(this);
     connect(m_dbgAuflisten->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &frmAuflisten::Sortieren);
@@ -260,6 +263,13 @@ void frmAuflisten::SteuerelementeAufbauen() {
     // A long lesson note must not widen the window.
     m_panel->setMinimumWidth(1);
     status->addWidget(m_panel, 1);
+    // Shown in place of the status text while the listing is exported.
+    m_psbStatus = new QProgressBar;
+    m_psbStatus->setObjectName("psbStatus");
+    m_psbStatus->setRange(0, 100);
+    m_psbStatus->setTextVisible(false);
+    m_psbStatus->hide();
+    status->addWidget(m_psbStatus, 1);
     setStatusBar(status);
 }
 
@@ -594,21 +604,39 @@ void frmAuflisten::Ausgeben(const QString& Dateiname, const QString& Art) {
     const QString pfad = ordner + "/" + Dateiname;
     QString fehler = "Im Ordner für temporäre Dateien (" + QDir::tempPath() +
                      ") kann nichts gespeichert werden.";
+    FortschrittZeigen(true);
     const bool geschrieben =
         !ordner.isEmpty() &&
         (Dateiname.endsWith(".odt")
-             ? AuflistenExport::DokumentSchreiben(liste, pfad, &fehler)
+             ? AuflistenExport::DokumentSchreiben(liste, pfad, &fehler,
+                                                  [this](int Prozent) { Fortschritt(Prozent); })
              : AuflistenExport::Schreiben(pfad, AuflistenExport::EditorText(liste), &fehler));
+    FortschrittZeigen(false);
     Sanduhr::zurücksetzen();
     if (!geschrieben) {
         Dialoge::dienst().Meldung("Die Auflistung konnte nicht gespeichert werden:\r" + fehler,
                                   Dialoge::Knöpfe::OK, Dialoge::Symbol::Stopp);
         return;
     }
-    if (!AuflistenExport::Öffnen(pfad))
-        Dialoge::dienst().Meldung("Es ist kein Programm eingerichtet, das " + Art +
-                                      " öffnet.\rDie Auflistung ist hier gespeichert:\r" + pfad,
+    AuflistenExport::Öffnen(pfad, [pfad, Art](const QString& Grund) {
+        const QString satz = Grund.isEmpty()
+                                 ? "Es ist kein Programm eingerichtet, das " + Art + " öffnet."
+                                 : "Die Auflistung konnte nicht geöffnet werden (" + Grund + ").";
+        Dialoge::dienst().Meldung(satz + "\rDie Auflistung ist hier gespeichert:\r" + pfad,
                                   Dialoge::Knöpfe::OK, Dialoge::Symbol::Ausruf);
+    });
+}
+
+void frmAuflisten::FortschrittZeigen(bool Ein) {
+    m_psbStatus->setValue(0);
+    m_psbStatus->setVisible(Ein);
+    m_panel->setVisible(!Ein);
+}
+
+// The window keeps painting while a long export runs; what the user clicks waits.
+void frmAuflisten::Fortschritt(int Prozent) {
+    m_psbStatus->setValue(Prozent);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void frmAuflisten::TextdateiSpeichern() {

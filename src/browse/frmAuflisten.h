@@ -11,6 +11,7 @@ class QAction;
 class QActionGroup;
 class QLabel;
 class QListWidget;
+class QProgressBar;
 class QTabBar;
 class QTableView;
 class frmBearbeiten;
@@ -87,6 +88,9 @@ private:
     // "Als Textdatei speichern...": the listed cards, in the listed order, into a file the user
     // picks, for spreadsheets and other flash-card programs.
     void TextdateiSpeichern();
+    // The progress bar in place of the status text.
+    void FortschrittZeigen(bool Ein);
+    void Fortschritt(int Prozent);
     void KopfAktualisieren();
     void Spaltenbreiten();
     int Inhaltsbreite(int Spalte) const;
@@ -104,6 +108,7 @@ private:
     QTabBar* m_tbsLernrichtung = nullptr;
     QTableView* m_dbgAuflisten = nullptr;
     QLabel* m_panel = nullptr;
+    QProgressBar* m_psbStatus = nullptr;
     frmLektion* m_fLektion = nullptr;
     QPointer<frmBearbeiten> m_fBearbeiten;
 };

@@ -263,7 +263,10 @@ void frmStatistik::Aktivieren() {
     ZeitraumGeklickt(monat);
     EingabeJahresDiagramm();
     m_panel1->setText(gesamtText);
-    m_panel2->setText(Statistik::ProgrammStartText());
+    const QString starts = Statistik::ProgrammStartText();
+    m_panel2->setText(starts);
+    // The start sentence is shown whole; the totals and progress texts have the rest.
+    m_panel2->setMinimumWidth(m_panel2->BreiteFür(starts));
 }
 
 void frmStatistik::ZeitraumGeklickt(QAction* Knopf) {

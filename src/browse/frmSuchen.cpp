@@ -25,6 +25,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTextEdit>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -40,6 +41,8 @@ constexpr int LogoAbBreiteTwips = 10000;
 constexpr std::array<int, SucheErgebnisse::AnzahlSpalten - 2> Spaltenbreiten = {0,    700,  1700,
                                                                                 1440, 1250, 1250};
 constexpr int RestbreiteTwips = 7000;
+// Rows of results a window in its first size shows.
+constexpr int ErsteZeilen = 10;
 
 int pixel(int Twips) {
     return Twips / TwipsProPixel;
@@ -164,6 +167,7 @@ void frmSuchen::SteuerelementeAufbauen() {
     QHeaderView* kopf = m_lvwGefunden->header();
     kopf->setSectionsClickable(true);
     kopf->setSortIndicatorShown(false);
+    SortierpfeileAufrichten(kopf);
     kopf->setStretchLastSection(false);
     kopf->setSectionHidden(SucheErgebnisse::SpalteSchluessel, true);
     for (size_t s = 1; s < Spaltenbreiten.size(); ++s)
@@ -238,6 +242,31 @@ QWidget* frmSuchen::SchalterAufbauen() {
 
 void frmSuchen::Platzieren() {
     FensterPlatzieren(this, Fenstername, minimumSizeHint());
+    if (Einstellungen::Lesen(Einstellungen::Allgemein, Fenstername + " - Width").isEmpty())
+        resize(size().expandedTo(ErsteGröße()));
+}
+
+// The designed size leaves the desktop's fonts too little room: a window the user never sized
+// shows each card side as wide as its column title and ErsteZeilen rows of results.
+QSize frmSuchen::ErsteGröße() const {
+    const QHeaderView* kopf = m_lvwGefunden->header();
+    const QFontMetrics maße = kopf->fontMetrics();
+    const int rand = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin) + 24;
+    int breite = 0;
+    for (int s = 0; s < m_ergebnisse->columnCount(); ++s) {
+        const int titel = maße.horizontalAdvance(
+            m_ergebnisse->headerData(s, Qt::Horizontal, Qt::DisplayRole).toString());
+        breite +=
+            s == SucheErgebnisse::SpalteMuttersprache || s == SucheErgebnisse::SpalteFremdsprache
+                ? titel + rand
+                : kopf->sectionSize(s);
+    }
+    const int rahmen = 2 * m_lvwGefunden->frameWidth();
+    const int liste = kopf->sizeHint().height() +
+                      ErsteZeilen * (m_lvwGefunden->fontMetrics().height() + 4) + rahmen;
+    const QSize mindest = minimumSizeHint();
+    return {breite + rahmen + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16,
+            mindest.height() - m_lvwGefunden->minimumSizeHint().height() + liste};
 }
 
 void frmSuchen::DateienEintragen() {

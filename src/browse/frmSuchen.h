@@ -64,6 +64,7 @@ private:
     void SteuerelementeAufbauen();
     QWidget* SchalterAufbauen();
     void Platzieren();
+    QSize ErsteGröße() const;
     void DateienEintragen();
     void Verbinden();
     void Suchen();

@@ -399,7 +399,11 @@ void Verbindung::melden(QString* Fehler, const QString& Text) {
 }
 
 QString Verbindung::fehlertext() const {
-    switch (sqlite3_errcode(db) & 0xFF) {
+    return fehlertext(sqlite3_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
+}
+
+QString Verbindung::fehlertext(int Ergebnis, const QString& Engine) {
+    switch (Ergebnis & 0xFF) {
     case SQLITE_READONLY:
         return "Die Kartei ist schreibgeschützt; die Änderung wurde nicht gespeichert.";
     case SQLITE_BUSY:
@@ -418,7 +422,7 @@ QString Verbindung::fehlertext() const {
     case SQLITE_NOMEM:
         return "Zu wenig Arbeitsspeicher.";
     default:
-        return QString::fromUtf8(sqlite3_errmsg(db));
+        return Engine;
     }
 }
 

@@ -44,6 +44,8 @@ public:
 
     // The engine's last failure: German for the common errors, else the engine's own text.
     QString fehlertext() const;
+    // The same for a result code of the engine that its text Engine goes with.
+    static QString fehlertext(int Ergebnis, const QString& Engine);
     // The engine's own words for the last failure given in Fehler, for the details of the
     // message; empty when the text is the engine's own or the program's.
     QString fehlerdetails() const { return details; }

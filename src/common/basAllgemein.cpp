@@ -6,9 +6,12 @@
 #include "common/Sanduhr.h"
 #include "settings/KarteiEinstellungen.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <unistd.h>
 
 namespace {
 
@@ -159,6 +162,21 @@ QString PfadKürzen(const QString& Pfad, int Schwelle, int Behalten, int Ende) {
     if (Ende != 0 && text.size() > Ende)
         text = text.left(Ende) + "...";
     return text;
+}
+
+void AlteOrdnerEntfernen(const QString& Ort, const QString& Muster) {
+    const QDateTime grenze = QDateTime::currentDateTime().addSecs(-3600);
+    for (const QFileInfo& ordner :
+         QDir(Ort).entryInfoList({Muster}, QDir::Dirs | QDir::NoDotAndDotDot))
+        if (!ordner.isSymLink() && ordner.ownerId() == ::getuid() && ordner.lastModified() < grenze)
+            QDir(ordner.filePath()).removeRecursively();
+}
+
+QString ProgrammFehler(const QString& Programm, int Ergebnis, const QByteArray& Fehlerausgabe) {
+    const QString letzteZeile =
+        QString::fromLocal8Bit(Fehlerausgabe).trimmed().split('\n').last().trimmed();
+    return Programm + " meldet Fehler " + QString::number(Ergebnis) +
+           (letzteZeile.isEmpty() ? QString() : ": " + letzteZeile);
 }
 
 bool DateiKopieren(const QString& Quelle, const QString& Ziel, bool MitDialogen) {

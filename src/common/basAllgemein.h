@@ -58,6 +58,14 @@ QString Mehrzahl(const QString& Endung, qint64 Anzahl);
 // it; with Ende > 0 the result is cut to Ende characters + "...".
 QString PfadKürzen(const QString& Pfad, int Schwelle, int Behalten, int Ende = 0);
 
+// Removes the folders in Ort whose names match Muster, that belong to the user and were last
+// changed more than an hour ago: copies handed to another program, which has read them by now.
+void AlteOrdnerEntfernen(const QString& Ort, const QString& Muster);
+
+// What a helper program that ended with Ergebnis (not 0) tells: "<Programm> meldet Fehler
+// <Ergebnis>" and the last line it wrote to its error output.
+QString ProgrammFehler(const QString& Programm, int Ergebnis, const QByteArray& Fehlerausgabe);
+
 // Copies one file onto Ziel, replacing it. With dialogs a progress display runs and an
 // existing Ziel is replaced only after the user agrees; without, the copy is silent. The target
 // is written completely or not at all. False when the user aborted (or declined to replace)

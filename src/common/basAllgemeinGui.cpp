@@ -11,15 +11,19 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyleFactory>
+#include <QStyleOptionHeader>
 #include <QTextEdit>
 #include <QWindow>
 #include <algorithm>
@@ -61,6 +65,26 @@ void schriftnameSetzen(QWidget* W, const QString& Schriftname) {
 }
 
 bool entladen = false;
+
+// Draws a header's sort arrow turned: QHeaderView asks for "down" on an ascending column.
+class AufrechteSortierpfeile : public QProxyStyle {
+public:
+    AufrechteSortierpfeile() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    void drawPrimitive(PrimitiveElement Element, const QStyleOption* Option, QPainter* Maler,
+                       const QWidget* Widget) const override {
+        const auto* kopf = qstyleoption_cast<const QStyleOptionHeader*>(Option);
+        if (Element != PE_IndicatorHeaderArrow || !kopf ||
+            kopf->sortIndicator == QStyleOptionHeader::None) {
+            QProxyStyle::drawPrimitive(Element, Option, Maler, Widget);
+            return;
+        }
+        QStyleOptionHeader gedreht(*kopf);
+        gedreht.sortIndicator = kopf->sortIndicator == QStyleOptionHeader::SortUp
+                                    ? QStyleOptionHeader::SortDown
+                                    : QStyleOptionHeader::SortUp;
+        QProxyStyle::drawPrimitive(Element, &gedreht, Maler, Widget);
+    }
+};
 
 constexpr int TwipsProPixel = 15;
 
@@ -177,4 +201,18 @@ void FensterplatzSpeichern(const QWidget* Fenster, const QString& Name) {
         {twips(gelesen.x(), gesetzt.x(), jetzt.x()), twips(gelesen.y(), gesetzt.y(), jetzt.y()),
          twips(gelesen.width(), gesetzt.width(), jetzt.width()),
          twips(gelesen.height(), gesetzt.height(), jetzt.height())});
+}
+
+void SortierpfeileAufrichten(QHeaderView* Kopf) {
+    auto* stil = new AufrechteSortierpfeile;
+    stil->setParent(Kopf);
+    Kopf->setStyle(stil);
+}
+
+int TitelleistenBreite(const QWidget* Fenster) {
+    // Title bars set their text in bold; icon, buttons and frame take about 120 pixels.
+    QFont fett = Fenster->font();
+    fett.setBold(true);
+    constexpr int Schmuck = 120;
+    return QFontMetrics(fett).horizontalAdvance(Fenster->windowTitle()) + Schmuck;
 }

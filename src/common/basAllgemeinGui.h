@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QString>
 
+class QHeaderView;
 class QWidget;
 
 // The helpers of basAllgemein that work on windows.
@@ -35,3 +36,11 @@ void FensterplatzSpeichern(const QWidget* Fenster, const QString& Name);
 
 // Installs the progress dialog of DateiKopieren with dialogs (QProgressDialog, with Abbrechen).
 void KopierAnzeigeEinrichten();
+
+// The program's lists point their sort arrow up for an ascending and down for a descending
+// column; Qt's header draws them the other way round.
+void SortierpfeileAufrichten(QHeaderView* Kopf);
+
+// The width a window needs for the window manager to show its title whole beside the title
+// bar's icon and buttons.
+int TitelleistenBreite(const QWidget* Fenster);

@@ -2,6 +2,7 @@
 
 #include "cardfile/clsDatenbank.h"
 #include "common/Dialoge.h"
+#include "common/basAllgemeinGui.h"
 #include "entry/Lektionen.h"
 #include "peripheral/Hilfe.h"
 #include "settings/KarteiEinstellungen.h"
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -73,7 +75,6 @@ frmLektion::frmLektion(QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(links, 1);
     layout->addLayout(rechts);
-    setFixedSize(400, 215);
 
     connect(lvwLektion, &QListWidget::currentItemChanged, this,
             [this](QListWidgetItem* Eintrag) { eintragGeklickt(Eintrag); });
@@ -98,6 +99,8 @@ void frmLektion::entwurfszustandHerstellen(QWidget* Form, const QString& Titel, 
     // No minimize, maximize or close button: the dialog is closed by its own buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(Titel.isEmpty() ? "Lektionen..." : Titel);
+    // Designed 400 pixels wide; wider where the title bar needs it for the whole caption.
+    setFixedSize(std::max(400, TitelleistenBreite(this)), 215);
     häkchenAn = Häkchen;
     cmdHilfe->setText("Hilfe");
     cmdNeu->setText("Neue Lektion erstellen");

@@ -15,10 +15,11 @@ using namespace Dialoge;
 
 namespace {
 
-// The engine's text for a failed copy step; busy and locked are not stored on the connection.
+// The text for a failed copy step; busy and locked are not stored on the connection, and read
+// as every other refusal for a lock does.
 QString kopierfehler(int Ergebnis, const Verbindung& Kopie) {
     if (Ergebnis == SQLITE_BUSY || Ergebnis == SQLITE_LOCKED)
-        return "Die Kartei ist von einem anderen Programm gesperrt.";
+        return Verbindung::fehlertext(Ergebnis, QString::fromUtf8(sqlite3_errstr(Ergebnis)));
     return Kopie.fehlertext();
 }
 
@@ -103,9 +104,15 @@ bool KarteiKopieren(const QString& Quelle, const QString& Ziel, QString* Fehler)
     {
         Verbindung quelle;
         Verbindung kopie;
-        if (!quelle.öffnen(Quelle, Fehler) || !kopie.öffnen(neu.fileName(), Fehler) ||
-            !seitenKopieren(quelle, kopie, Fehler))
+        const bool kopiert = quelle.öffnen(Quelle, Fehler) &&
+                             kopie.öffnen(neu.fileName(), Fehler) &&
+                             seitenKopieren(quelle, kopie, Fehler);
+        if (!kopiert) {
+            kopie.schließen();
+            // A copy that broke off (a full disk) leaves the engine's journal of it behind.
+            QFile::remove(neu.fileName() + "-journal");
             return false;
+        }
     }
     // The copy stays usable by its owner even when the card file was marked read-only.
     neu.setPermissions(QFile::permissions(Quelle) | QFile::ReadOwner | QFile::WriteOwner);

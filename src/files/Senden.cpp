@@ -7,7 +7,6 @@
 #include "peripheral/Programm.h"
 #include "settings/Einstellungen.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -138,12 +137,8 @@ QString SendeOrdner() {
 
 void AlteSendekopienEntfernen() {
     const QString ordner = sendeordnerPfad();
-    if (ordner.isEmpty() || !eigenerOrdner(ordner))
-        return;
-    const QDateTime grenze = QDateTime::currentDateTime().addSecs(-3600);
-    for (const QFileInfo& kopie : QDir(ordner).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
-        if (kopie.lastModified() < grenze)
-            QDir(kopie.filePath()).removeRecursively();
+    if (!ordner.isEmpty() && eigenerOrdner(ordner))
+        AlteOrdnerEntfernen(ordner, "*");
 }
 
 std::optional<Antwort> KopieZurücksetzenAnbieten(const QString& KopiePfad) {

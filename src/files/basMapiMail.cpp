@@ -1,6 +1,7 @@
 #include "files/basMapiMail.h"
 
 #include "common/Dialoge.h"
+#include "common/basAllgemein.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -26,10 +27,7 @@ void fehlschlagMelden(const QString& Grund, const QStringList& Anhänge) {
 QString grund(int Ergebnis, const QByteArray& Fehlerausgabe) {
     if (Ergebnis == 3)
         return "kein E-Mail-Programm gefunden";
-    const QString letzteZeile =
-        QString::fromLocal8Bit(Fehlerausgabe).trimmed().split('\n').last().trimmed();
-    return Programm + " meldet Fehler " + QString::number(Ergebnis) +
-           (letzteZeile.isEmpty() ? QString() : ": " + letzteZeile);
+    return ProgrammFehler(Programm, Ergebnis, Fehlerausgabe);
 }
 
 } // namespace

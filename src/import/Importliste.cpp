@@ -132,8 +132,12 @@ QVariant Importliste::data(const QModelIndex& Index, int Rolle) const {
 }
 
 QVariant Importliste::headerData(int Abschnitt, Qt::Orientation Richtung, int Rolle) const {
-    if (Richtung != Qt::Horizontal || Rolle != Qt::DisplayRole || Abschnitt < 0 ||
-        Abschnitt >= Spaltenzahl)
+    if (Richtung != Qt::Horizontal || Abschnitt < 0 || Abschnitt >= Spaltenzahl)
+        return {};
+    // A column clicked for the first time sorts ascending, whatever the last one showed.
+    if (Rolle == Qt::InitialSortOrderRole)
+        return int(Qt::AscendingOrder);
+    if (Rolle != Qt::DisplayRole)
         return {};
     return QString::fromUtf8(Überschriften[Abschnitt]);
 }

@@ -5,6 +5,7 @@
 #include "common/Pfade.h"
 #include "common/Sanduhr.h"
 #include "common/basAllgemein.h"
+#include "common/basAllgemeinGui.h"
 #include "compare/clsVergleichen.h"
 #include "entry/Lektionen.h"
 #include "entry/frmBearbeiten.h"
@@ -32,6 +33,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QStatusBar>
 #include <QStorageInfo>
 #include <QStyle>
@@ -307,9 +309,9 @@ void frmImport::SteuerelementeAufbauen() {
     m_lvwImport->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lvwImport->header()->setMinimumSectionSize(0);
     m_lvwImport->header()->setStretchLastSection(false);
-    m_lvwImport->header()->setSortIndicatorShown(false);
+    SortierpfeileAufrichten(m_lvwImport->header());
     m_lvwImport->setSortingEnabled(true);
-    m_lvwImport->header()->setSortIndicator(-1, Qt::AscendingOrder);
+    SortierungVergessen();
 
     m_sbrStatus = new QStatusBar(this);
     m_sbrStatus->setObjectName("sbrStatus");
@@ -351,6 +353,8 @@ void frmImport::SteuerelementeAufbauen() {
     connect(m_lvwImport, &QTreeView::doubleClicked, this, [this] { ZeileBearbeiten(); });
     connect(m_lvwImport->header(), &QHeaderView::sortIndicatorChanged, this,
             [this](int Spalte) { Sortiert(Spalte); });
+    connect(m_liste, &QAbstractItemModel::modelReset, this, &frmImport::LektionenMessen);
+    connect(m_liste, &QAbstractItemModel::dataChanged, this, &frmImport::LektionenMessen);
     KnöpfeFreigeben(false);
 }
 
@@ -445,6 +449,7 @@ Leser::Lesevorgang frmImport::LesenBeginnen(const QString& Standardlektion) {
     PanelKnopf("cmdSpeichern")->setEnabled(false);
     m_mnuImportieren->actions().at(2)->setEnabled(true);
     m_liste->Leeren();
+    SortierungVergessen();
     cDBImport.reset();
     Leser::Lesevorgang vorgang;
     vorgang.Standardlektion = Standardlektion;
@@ -576,24 +581,48 @@ bool frmImport::AusListViewImportieren(int FachIndex) {
     return eingefügt;
 }
 
+// A new list stands in the source's order: no column is sorted, none shows an arrow.
+void frmImport::SortierungVergessen() {
+    m_lvwImport->header()->setSortIndicatorShown(false);
+    m_lvwImport->header()->setSortIndicator(-1, Qt::AscendingOrder);
+}
+
 void frmImport::Sortiert(int Spalte) {
     // The key columns carry no arrow.
     m_lvwImport->header()->setSortIndicatorShown(Spalte >= Importliste::Lektion);
     m_lvwImport->scrollTo(m_lvwImport->currentIndex());
 }
 
+void frmImport::LektionenMessen() {
+    const QFontMetrics maße = m_lvwImport->fontMetrics();
+    QSet<QString> gemessen;
+    int breitest = 0;
+    for (const ImportZeile& z : m_liste->Zeilen())
+        if (!gemessen.contains(z.Lektion)) {
+            gemessen.insert(z.Lektion);
+            breitest = std::max(breitest, maße.horizontalAdvance(z.Lektion));
+        }
+    lektionsbreite = breitest;
+    Spaltenbreiten();
+}
+
 void frmImport::Spaltenbreiten() {
     const int breiten[] = {0, 670, 1450, 1180, 1180, -1, -1, 0, 0, 0, 0, 0, 0};
-    // The box columns hold the longest box name whole, whatever the desktop's font; the two
-    // sides give up what they need beyond their designed width.
+    // The box and lesson columns hold the longest box name and the list's longest lesson name
+    // (up to 3000 twips) whole, whatever the desktop's font; the two sides give up what they
+    // need beyond their designed width.
+    const int rand = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin) + 8;
     const int fach =
-        std::max(pixel(1180), m_lvwImport->fontMetrics().horizontalAdvance("Eingabefach") +
-                                  2 * style()->pixelMetric(QStyle::PM_HeaderMargin) + 8);
-    const int seite = std::max(
-        pixel(std::abs(width() * TwipsProPixel - 5000) / 2) - (fach - pixel(1180)), pixel(1000));
+        std::max(pixel(1180), m_lvwImport->fontMetrics().horizontalAdvance("Eingabefach") + rand);
+    const int lektion = std::clamp(lektionsbreite + rand, pixel(1450), pixel(3000));
+    const int seite = std::max(pixel(std::abs(width() * TwipsProPixel - 5000) / 2) -
+                                   (fach - pixel(1180)) - (lektion - pixel(1450)) / 2,
+                               pixel(1000));
     const auto breite = [&](int Spalte) {
         if (Spalte == Importliste::FachVor || Spalte == Importliste::FachZurück)
             return fach;
+        if (Spalte == Importliste::Lektion)
+            return lektion;
         return breiten[Spalte] < 0 ? seite : pixel(breiten[Spalte]);
     };
     for (int i = 0; i < Importliste::Spaltenzahl; ++i)

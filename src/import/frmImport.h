@@ -108,10 +108,13 @@ private:
     void ImportZielGewählt(int Ziel);
     void Sortiert(int Spalte);
     void Spaltenbreiten();
+    // Measures the widest lesson name of the list for its column.
+    void LektionenMessen();
     void KnöpfeFreigeben(bool Ein);
     // Progress bar instead of the status bar while working.
     void Arbeiten(bool Ein);
     void Fortschritt(double Prozent, bool Neuzeichnen);
+    void SortierungVergessen();
     int AusgewählteZeile() const;
     bool Konvertieren(const QString& Dateiname);
     QPushButton* PanelKnopf(const QString& Name) const;
@@ -146,6 +149,7 @@ private:
     int bearbeiteteZeile = -1;
     // The card file's name as the user knows it, while a conversion builds it under another.
     QString zielName;
+    int lektionsbreite = 0;
     // Reading, importing or a batch of foreign files is running (they nest).
     int beschäftigt = 0;
     // The window was closed while busy: the reading is cancelled, and the window closes when

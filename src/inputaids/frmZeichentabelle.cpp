@@ -38,6 +38,9 @@ constexpr int Lücke = -1;
 QPointer<frmZeichentabelle> tabelle;
 QPointer<QWidget> ziel;
 bool programmSchließt = false;
+// The card file the table is open with: its section notes whether the table opens again with
+// it. Empty while no card file is open.
+QString tabellenKartei;
 
 // The buttons row by row: top edge in twips, then the indexes of the left group (capitals)
 // and the right group (small letters, currency) from their first column on.
@@ -240,18 +243,19 @@ void frmZeichentabelle::ZeichenKlick(int Index) {
 
 void frmZeichentabelle::showEvent(QShowEvent* Ereignis) {
     if (!KarteiName().isEmpty())
-        kartei = KarteiName();
+        tabellenKartei = KarteiName();
     QWidget::showEvent(Ereignis);
 }
 
 void frmZeichentabelle::closeEvent(QCloseEvent* Ereignis) {
     // Open while the program closes it: it opens again with its card file; closed by the
-    // user with its close box: not. Opening another file closes the table after the old
-    // file, whose setting it is, was closed.
+    // user with its close box: not.
     const bool wieder = (programmSchließt || FensterWerdenEntladen()) && isVisible();
-    if (KarteiName() == kartei)
-        Einstellungen::Aktuell().StartZeichentabelle = wieder;
-    Einstellungen::Schreiben(kartei, "Start Zeichentabelle", wieder ? "1" : "0");
+    if (!tabellenKartei.isEmpty()) {
+        if (KarteiName() == tabellenKartei)
+            Einstellungen::Aktuell().StartZeichentabelle = wieder;
+        Einstellungen::Schreiben(tabellenKartei, "Start Zeichentabelle", wieder ? "1" : "0");
+    }
     FensterplatzSpeichern(this, Fenstername);
     Ereignis->accept();
     // Closed means unloaded: the next show makes a new table.
@@ -271,6 +275,9 @@ void ZeichentabelleAnbinden(QWidget* W, bool Zeigen) {
     if (!Zeigen && !tabelle)
         return;
     frmZeichentabelle* t = frmZeichentabelle::Instanz();
+    // Kept open across a change of card file, the table now belongs to the new one.
+    if (t->isVisible() && !KarteiName().isEmpty())
+        tabellenKartei = KarteiName();
     // A window shown already takes its new owner when it is shown again.
     if (besitzerSetzen(t, W) && t->isVisible()) {
         t->hide();
@@ -280,6 +287,13 @@ void ZeichentabelleAnbinden(QWidget* W, bool Zeigen) {
         t->show();
         t->raise();
     }
+}
+
+void ZeichentabelleKarteiGeschlossen() {
+    if (!tabelle || !tabelle->isVisible() || tabellenKartei.isEmpty())
+        return;
+    Einstellungen::Schreiben(tabellenKartei, "Start Zeichentabelle", "1");
+    tabellenKartei.clear();
 }
 
 void ZeichentabelleEntladen() {

@@ -38,9 +38,6 @@ private:
     std::array<QPushButton*, AnzahlZeichen> m_cmdZeichen{};
     QStatusBar* m_sbrStatus = nullptr;
     QLabel* m_panel = nullptr;
-    // The card file the table was shown with: its section notes whether the table opens
-    // again with it.
-    QString kartei;
 };
 
 // The window or field that receives the table's letters; a window hands them to its field
@@ -51,8 +48,11 @@ void setZeichentabelleZiel(QWidget* Ziel);
 // Makes W the receiver and its window the table's owner, above which the table stays; with
 // Zeigen the table is shown (made first if need be).
 void ZeichentabelleAnbinden(QWidget* W, bool Zeigen);
-// The program closes the table if it is loaded (no card file open any more); as at the
-// program's end, an open table notes that it opens again with the card file.
+// The card file is closed and the table stays open beside the other windows; as at the
+// program's end, an open table notes that it opens again with that card file.
+void ZeichentabelleKarteiGeschlossen();
+// The program closes the table if it is loaded (the options are reset); as at the program's
+// end, an open table notes that it opens again with the card file.
 void ZeichentabelleEntladen();
 // Starts the desktop's character map in the font of the main window's lower card field, or
 // tells that none is installed and offers the desktop's software centre.

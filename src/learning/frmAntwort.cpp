@@ -193,15 +193,15 @@ Antwortwahl frmAntwort::AntwortAnzeigen(const KarteikartenSatz& Karte, bool Rich
 }
 
 // The status text's bottom sits on the window's bottom edge, 180 twips per line (more when a
-// long line wraps). The window widens (within limits) so that its lines need not wrap, and
-// neither it nor the answer above it ever covers the other or the picture: where the designed
-// height is too small for them, the window grows.
+// long line wraps). The window widens (within limits) so that its lines need not wrap and its
+// title is shown whole, and neither it nor the answer above it ever covers the other or the
+// picture: where the designed height is too small for them, the window grows.
 void frmAntwort::TexteEinpassen() {
     int zeilenbreite = 0;
     for (const QString& zeile : lblStatus->text().split('\n'))
         zeilenbreite = std::max(zeilenbreite, lblStatus->fontMetrics().horizontalAdvance(zeile));
-    const int breite = std::clamp(zeilenbreite + px(120) + 1, Entwurfsbreite,
-                                  std::max(Höchstbreite, Entwurfsbreite));
+    const int breite = std::clamp(std::max(zeilenbreite + px(120) + 1, TitelleistenBreite(this)),
+                                  Entwurfsbreite, std::max(Höchstbreite, Entwurfsbreite));
     setFixedSize(breite, height());
     lblStatus->setFixedWidth(breite - px(120));
     lblLösungszeile->setFixedWidth(breite - px(1680 + 60));

@@ -81,7 +81,8 @@ void frmPaukwerk::ModusBlockA() {
 
 // Mode 0 only: no card file.
 void frmPaukwerk::ModusBlockB() {
-    ZeichentabelleEntladen();
+    // The character table stays open beside the windows, across a change of card file.
+    ZeichentabelleKarteiGeschlossen();
     AntwortfensterEntladen();
     Menübefehl("mnuDateien(1)")->setChecked(false);
     for (const char* befehl :

@@ -1,5 +1,6 @@
 #include "mainwindow/frmPaukwerk.h"
 
+#include "browse/AuflistenExport.h"
 #include "cardfile/clsDatenbank.h"
 #include "common/basAllgemeinGui.h"
 #include "files/Sicherungen.h"
@@ -35,6 +36,8 @@ bool andereFensterOffen(const QWidget* Hauptfenster) {
 } // namespace
 
 void frmPaukwerk::Starten(const QStringList& Befehlszeile) {
+    // Exports of listings that their programs have had time to read.
+    AuflistenExport::AlteExportordnerEntfernen();
     LektionenVerbinden();
     FensterPlatzieren(this, objectName());
     const std::pair<const char*, const char*> bilder[] = {{"LernzeitHeute", "LernzeitHeute"},

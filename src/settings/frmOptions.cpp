@@ -628,7 +628,11 @@ void frmOptions::ZahlPrüfen(QLineEdit* Feld, int Regel) {
     const Optionsregeln::Prüfung p = Optionsregeln::Prüfen(Zahlenfeld(Regel), Feld->text());
     if (!p.Meldung.isEmpty())
         Dialoge::dienst().Meldung(p.Meldung, Dialoge::Knöpfe::OK, p.Zeichen);
+    const bool korrigiert = Feld->text() != QString::number(p.Wert);
     setzen(Feld, p.Wert);
+    // The other boxes are proposed from the value box 1 keeps, not from the one typed.
+    if (korrigiert && Feld == txtFachgröße[1])
+        Fach1Geändert(Feld->text());
 }
 
 bool frmOptions::richtigGewählt() const {

@@ -147,7 +147,7 @@ TEST(Statistik, Sätze) {
         {LernzeitSatz({{{QDate(2026, 12, 1), 1.0 / 24}}, 1.0 / 24}, false),
          "-  Zwischen dem 1.12.2026 und dem 1.12.2026 wurde an 1 Tag insgesamt 1 Stunde "
          "gelernt."},
-        {GesamtText(gesamt), "Insgesamt 100.000 Karteikarten, 99.999 davon wurden schon gelernt  "},
+        {GesamtText(gesamt), "Insgesamt 100.000 Karteikarten, 99999 davon wurden schon gelernt  "},
         {BalkenText(QDate(2026, 12, 10), 12.5), "Am 10.12.2026 wurde 12,5 Minuten lang gelernt"},
     };
     for (const auto& fall : fälle)

@@ -1,7 +1,6 @@
 // The listing window on the real main window: opening and closing, box, direction and lesson
 // filters, sorting, delete, edit, moving back, and both exports, on a small card file.
 #include "browse/frmAuflisten.h"
-#include "browse/AuflistenDokument.h"
 #include "browse/AuflistenModell.h"
 #include "cardfile/clsDatenbank.h"
 #include "common/Pfade.h"
@@ -17,19 +16,32 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLabel>
 #include <QListWidget>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
+#include <sys/time.h>
 
 namespace {
+
+// Counts the paint events of the widgets it watches.
+struct Malzähler : QObject {
+    int n = 0;
+    bool eventFilter(QObject*, QEvent* Ereignis) override {
+        n += Ereignis->type() == QEvent::Paint;
+        return false;
+    }
+};
 
 class Auflisten : public GuiTestBase {
 protected:
@@ -60,9 +72,55 @@ protected:
         ASSERT_TRUE(a);
     }
     void TearDown() override {
-        AuflistenExport::setÖffner(nullptr);
+        // Every started xdg-open has been waited for.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [] { return QCoreApplication::instance()->findChildren<QProcess*>().isEmpty(); }));
+        qputenv("PATH", pathVorher);
+        qputenv("TMPDIR", tmpVorher);
         GuiTestBase::TearDown();
     }
+    // Stand-ins for the desktop on the PATH and a temporary folder of the test's own: xdg-mime
+    // names Programm as the one for every file type (none when empty), xdg-open notes the file
+    // it is given in "geöffnet" and ends with Ergebnis.
+    void desktop(const QByteArray& Programm, int Ergebnis) {
+        QDir().mkpath(heimPfad("bin"));
+        QDir().mkpath(heimPfad("tmp"));
+        skript("xdg-mime", "echo '" + Programm + "'");
+        skript("xdg-open", "echo \"$1\" >> '" + heimPfad("geöffnet").toUtf8() +
+                               "'\necho 'xdg-open: Programm beendet sich' >&2\nexit " +
+                               QByteArray::number(Ergebnis));
+        qputenv("PATH", heimPfad("bin").toUtf8() + ":" + pathVorher);
+        qputenv("TMPDIR", heimPfad("tmp").toUtf8());
+    }
+    void skript(const QString& Name, const QByteArray& Inhalt) {
+        QFile datei(heimPfad("bin/" + Name));
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write("#!/bin/sh\n" + Inhalt + "\n");
+        datei.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    // The files xdg-open was given, once N of them.
+    QStringList geöffnet(int N) {
+        QStringList dateien;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            QFile notiz(heimPfad("geöffnet"));
+            if (notiz.open(QIODevice::ReadOnly))
+                dateien = QString::fromUtf8(notiz.readAll()).split('\n', Qt::SkipEmptyParts);
+            return dateien.size() >= N;
+        }));
+        return dateien;
+    }
+    // A folder of an earlier export, last changed Sekunden ago.
+    QString exportordner(const QString& Name, int Sekunden) {
+        const QString ordner = heimPfad("tmp/Paukwerk-Auflisten-" + Name);
+        QDir().mkpath(ordner);
+        QFile(ordner + "/Auflisten.txt").open(QIODevice::WriteOnly);
+        const timeval zeit[2] = {{time(nullptr) - Sekunden, 0}, {time(nullptr) - Sekunden, 0}};
+        EXPECT_EQ(::utimes(QFile::encodeName(ordner).constData(), zeit), 0);
+        return ordner;
+    }
+    QString heimPfad(const QString& Name) const { return TestUmgebung::pfad(Name); }
+    const QByteArray pathVorher = qgetenv("PATH");
+    const QByteArray tmpVorher = qgetenv("TMPDIR");
     void knopf(const QString& Schlüssel) { a->Knopf(Schlüssel)->trigger(); }
     bool frei(const QString& Schlüssel) { return a->Knopf(Schlüssel)->isEnabled(); }
     void zeile(int Zeile) {
@@ -269,19 +327,24 @@ TEST_F(Auflisten, BearbeitenUeberDenDialog) {
 }
 
 // Both exports hold the listed rows in the listed order and end with the selection on the
-// last row; the text file byte for byte, the document read back from its content.
+// last row; the text file byte for byte, the document read back from its content. Each goes
+// to the desktop's program in a folder of its own; folders of exports older than an hour go
+// at the start and at the next export.
 TEST_F(Auflisten, ExportAlsTextUndDokument) {
+    desktop("texteditor.desktop", 0);
+    const QString früher = exportordner("vorGestern", 2 * 24 * 3600);
     starten();
-    QStringList geöffnet;
-    AuflistenExport::setÖffner([&](const QString& Pfad) {
-        geöffnet << Pfad;
-        return true;
-    });
+    EXPECT_FALSE(QFileInfo::exists(früher));
+    const QString alt = exportordner("alt", 3601);
+    const QString neu = exportordner("neu", 3000);
     kopfKlick(3);
     zeile(0);
     knopf("Editor");
+    EXPECT_FALSE(QFileInfo::exists(alt));
+    EXPECT_TRUE(QFileInfo::exists(neu));
+    QStringList geöffnet = this->geöffnet(1);
     ASSERT_EQ(geöffnet.size(), 1);
-    EXPECT_TRUE(geöffnet[0].startsWith(QDir::tempPath() + "/"));
+    EXPECT_TRUE(geöffnet[0].startsWith(heimPfad("tmp/Paukwerk-Auflisten-")));
     EXPECT_TRUE(geöffnet[0].endsWith("/Auflisten.txt"));
     QFile text(geöffnet[0]);
     ASSERT_TRUE(text.open(QIODevice::ReadOnly));
@@ -290,8 +353,16 @@ TEST_F(Auflisten, ExportAlsTextUndDokument) {
                                          "\r\nInsgesamt 3 Karteikarten\r\n"));
     EXPECT_EQ(a->AktuelleZeile(), 2);
 
+    // The document: the window paints its progress meanwhile.
     knopf("6 Fach");
+    auto* fortschritt = kind<QProgressBar>(a, "psbStatus");
+    Malzähler gemalt;
+    fortschritt->installEventFilter(&gemalt);
     knopf("Word");
+    EXPECT_GT(gemalt.n, 0);
+    EXPECT_FALSE(fortschritt->isVisible());
+    EXPECT_TRUE(kind<QLabel>(a, "Panel1")->isVisible());
+    geöffnet = this->geöffnet(2);
     ASSERT_EQ(geöffnet.size(), 2);
     EXPECT_TRUE(geöffnet[1].endsWith("/Auflisten.odt"));
     EXPECT_NE(QFileInfo(geöffnet[0]).path(), QFileInfo(geöffnet[1]).path());
@@ -307,21 +378,45 @@ TEST_F(Auflisten, ExportAlsTextUndDokument) {
     EXPECT_TRUE(titel >= 0 && titel < status && status < links && links < rechts)
         << inhalt.toStdString();
     EXPECT_EQ(inhalt.count("<table:table-row"), 1);
+    EXPECT_TRUE(dialoge.aufrufe().empty());
+}
 
-    // Without a program for the file the user learns where it is.
-    AuflistenExport::setÖffner([&](const QString& Pfad) {
-        geöffnet << Pfad;
-        return false;
-    });
-    dialoge.ok();
-    knopf("Word");
-    EXPECT_EQ(dialoge.aufrufe().at(0).text,
-              "Es ist kein Programm eingerichtet, das Textdokumente öffnet.\rDie Auflistung ist "
-              "hier gespeichert:\r" +
-                  geöffnet.last());
-    EXPECT_TRUE(QFile::exists(geöffnet.last()));
-    for (const QString& p : geöffnet)
-        QDir(QFileInfo(p).path()).removeRecursively();
+// Whenever the desktop cannot open an export, the user learns where the file is.
+TEST_F(Auflisten, ExportDasNichtGeöffnetWerdenKann) {
+    starten();
+    const struct {
+        QByteArray programm;
+        int ergebnis;
+        const char* knopf;
+        QString satz;
+    } fälle[] = {
+        {"", 0, "Word", "Es ist kein Programm eingerichtet, das Textdokumente öffnet."},
+        {"", 0, "Editor", "Es ist kein Programm eingerichtet, das Textdateien öffnet."},
+        // An editor for the terminal, which xdg-open cannot start without one.
+        {"vim.desktop", 3, "Editor",
+         "Die Auflistung konnte nicht geöffnet werden (xdg-open meldet Fehler 3: xdg-open: "
+         "Programm beendet sich)."},
+    };
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.satz.toStdString());
+        QFile::remove(heimPfad("geöffnet"));
+        desktop(fall.programm, fall.ergebnis);
+        dialoge.vergessen();
+        dialoge.ok();
+        zeile(0);
+        knopf(fall.knopf);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dialoge.aufrufe().size() == 1; }));
+        const QStringList ordner =
+            QDir(heimPfad("tmp")).entryList({"Paukwerk-Auflisten-*"}, QDir::Dirs);
+        ASSERT_EQ(ordner.size(), 1);
+        const QString datei =
+            QDir(heimPfad("tmp/" + ordner[0])).entryInfoList(QDir::Files).value(0).filePath();
+        EXPECT_EQ(dialoge.aufrufe()[0].text,
+                  fall.satz + "\rDie Auflistung ist hier gespeichert:\r" + datei);
+        EXPECT_EQ(dialoge.aufrufe()[0].symbol, Dialoge::Symbol::Ausruf);
+        EXPECT_TRUE(QFile::exists(datei));
+        QDir(heimPfad("tmp/" + ordner[0])).removeRecursively();
+    }
 }
 
 // "Als Textdatei speichern..." (Ctrl+S) writes the listed cards in the listed order with their

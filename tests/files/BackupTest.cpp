@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 using Dialoge::Knöpfe;
 using Dialoge::Symbol;
@@ -111,6 +113,26 @@ protected:
         datei.write(QByteArray(größe, char(0xFF)));
     }
 
+    // Some 18 MB of cards.
+    void vergrößern() {
+        sqlite3* db = nullptr;
+        sqlite3_open(kartei.toUtf8().constData(), &db);
+        sqlite3_exec(db,
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                     "WHERE i < 4500) INSERT INTO Karteikarten (Mutterwort, Fremdwort) "
+                     "SELECT printf('%.4000c', 'x'), 'y' FROM n",
+                     nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    // Sets the largest file the program may write; the limit before.
+    static rlimit dateigröße(rlimit Grenze) {
+        rlimit vorher{};
+        getrlimit(RLIMIT_FSIZE, &vorher);
+        Grenze.rlim_max = vorher.rlim_max;
+        setrlimit(RLIMIT_FSIZE, &Grenze);
+        return vorher;
+    }
+
     ScriptedDialoge dialoge;
     QString kartei;
 };
@@ -181,9 +203,25 @@ TEST_F(BackupTest, FehlgeschlagenesBackupBehältDasBisherige) {
              });
          },
          "ist schreibgeschützt"},
+        // Worded as every refusal for a lock is.
         {"von einem anderen Programm gesperrt",
          [&] { return std::static_pointer_cast<void>(std::make_shared<Sperre>(kartei)); },
-         "gesperrt"},
+         "Die Kartei ist von einem anderen Programm gesperrt. Bitte das andere Programm beenden "
+         "und es dann noch einmal versuchen."},
+        // A card file larger than the copy's page cache, and room for one megabyte only: the
+        // copy breaks off after the engine began its journal (the limit makes it a write error;
+        // a full disk is named as such).
+        {"voller Datenträger",
+         [&] {
+             vergrößern();
+             const rlimit vorher = dateigröße({1024 * 1024, RLIM_INFINITY});
+             const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+             return std::shared_ptr<void>(nullptr, [=](void*) {
+                 dateigröße(vorher);
+                 std::signal(SIGXFSZ, signal);
+             });
+         },
+         "Beim Lesen oder Schreiben der Kartei ist ein Fehler aufgetreten."},
         // The damage shows only in the finished copy: it must not have replaced the backup.
         {"beschädigte Kartei",
          [&] {
@@ -206,6 +244,9 @@ TEST_F(BackupTest, FehlgeschlagenesBackupBehältDasBisherige) {
         EXPECT_EQ(dialoge.aufrufe()[0].titel, "Es wurde kein Backup durchgeführt");
         EXPECT_EQ(dialoge.aufrufe()[0].symbol, Symbol::Stopp);
         EXPECT_EQ(inhalt(bac), vorher);
+        // Nothing of the copy is left, the engine's journal of it included.
+        EXPECT_EQ(QDir(ordner).entryList(QDir::Files | QDir::Hidden),
+                  QStringList({"Englisch.PW", "Englisch.PW.bac"}));
     }
 }
 

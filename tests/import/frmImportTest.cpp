@@ -102,12 +102,17 @@ TEST_F(ImportFenster, LesenTauschenUndEinsZuEinsImportieren) {
     EXPECT_EQ(zelle(f, 0, Importliste::Eingabedatum), "24.5.2003 0:43:00");
     EXPECT_EQ(f->lvwImport()->header()->sectionSize(Importliste::Nr), 670 / 15);
     EXPECT_EQ(f->lvwImport()->header()->sectionSize(Importliste::Eingabedatum), 0);
-    // Every box name is readable whole in its column.
+    // Every box name and the file's lessons are readable whole in their columns.
+    const auto lesbar = [&](int Spalte, const QString& Text) {
+        EXPECT_LT(f->lvwImport()->fontMetrics().horizontalAdvance(Text),
+                  f->lvwImport()->header()->sectionSize(Spalte) - 6)
+            << Text.toStdString();
+    };
     for (const int spalte : {Importliste::FachVor, Importliste::FachZurück})
         for (const QString name : {"Eingabefach", "Lernfach 5", "Lexikon"})
-            EXPECT_LT(f->lvwImport()->fontMetrics().horizontalAdvance(name),
-                      f->lvwImport()->header()->sectionSize(spalte) - 6)
-                << name.toStdString();
+            lesbar(spalte, name);
+    for (int z = 0; z < f->Liste().rowCount(); ++z)
+        lesbar(Importliste::Lektion, zelle(f, z, Importliste::Lektion));
 
     // Swapping reads the file again with the sides exchanged.
     f->Knopf("Tauschen")->trigger();
@@ -137,6 +142,43 @@ TEST_F(ImportFenster, LesenTauschenUndEinsZuEinsImportieren) {
     f->close();
     EXPECT_TRUE(haupt->isEnabled());
     EXPECT_FALSE(frmImport::Offen());
+}
+
+// A new column sorts ascending with the arrow up, a second click descending with the arrow
+// down; the key columns show none, and a file read anew stands in its own order without one.
+TEST_F(ImportFenster, SortierpfeileUndNeuGeleseneDatei) {
+    frmImport* f = öffnen();
+    lesen(f, fixtur("Franzoesisch-aktuell.PW"), 4);
+    QHeaderView* kopf = f->lvwImport()->header();
+    const auto erste = [&](int Spalte) { return zelle(f, 0, Spalte); };
+    const struct {
+        int spalte;
+        const char* pfeil;
+        int prüfspalte;
+        QString ersteZeile;
+    } schritte[] = {
+        {Importliste::Lektion, "▲", Importliste::Lektion, "Grundwortschatz"},
+        {Importliste::Lektion, "▼", Importliste::Lektion, "Verben und Adjektive"},
+        {Importliste::Mutterwort, "▲", Importliste::Mutterwort, "'; DROP TABLE Karteikarten; --"},
+        {Importliste::Mutterwort, "▼", Importliste::Mutterwort, "über"},
+        {Importliste::Lektion, "▲", Importliste::Lektion, "Grundwortschatz"},
+        {Importliste::Nr, "", Importliste::Schlüssel, "00001"},
+    };
+    EXPECT_EQ(sortierpfeil(kopf), "");
+    for (const auto& schritt : schritte) {
+        SCOPED_TRACE(schritt.spalte);
+        kopfKlicken(kopf, schritt.spalte);
+        EXPECT_EQ(sortierpfeil(kopf), QString::fromUtf8(schritt.pfeil));
+        EXPECT_EQ(erste(schritt.prüfspalte), schritt.ersteZeile);
+    }
+    kopfKlicken(kopf, Importliste::Mutterwort);
+    ASSERT_EQ(sortierpfeil(kopf), "▲");
+    lesen(f, fixtur("Franzoesisch-aktuell.PW"), 4);
+    EXPECT_EQ(sortierpfeil(kopf), "");
+    EXPECT_EQ(erste(Importliste::Schlüssel), "00001");
+    // The first click after reading sorts ascending.
+    kopfKlicken(kopf, Importliste::Mutterwort);
+    EXPECT_EQ(sortierpfeil(kopf), "▲");
 }
 
 TEST_F(ImportFenster, ZeilenEntfernenBearbeitenUndLektionWechseln) {

@@ -209,10 +209,15 @@ TEST_F(Zeichentabelle, OffenBeimBeendenÖffnetSieSichMitDerKarteiWieder) {
     EXPECT_TRUE(t->isVisible());
     EXPECT_EQ(t->pos(), ort);
     EXPECT_EQ(ZeichentabelleZiel(), f);
-    // Opening another file closes it; it comes back with its own file.
+    // It stays open while another file is opened, and with it: closed by the user now, it
+    // no longer opens with the new file but still with the one it was open with.
     const QString englisch = Einstellungen::ZuletztGeöffnet(1);
     f->DateiÖffnen(neueKartei("Spanisch.PW"));
-    EXPECT_FALSE(frmZeichentabelle::Geladen());
+    ASSERT_EQ(frmZeichentabelle::Geladen(), t);
+    EXPECT_TRUE(t->isVisible());
+    EXPECT_EQ(Einstellungen::Lesen("Englisch", "Start Zeichentabelle"), "1");
+    t->close();
+    EXPECT_EQ(Einstellungen::Lesen("Spanisch", "Start Zeichentabelle"), "0");
     EXPECT_EQ(Einstellungen::Lesen("Englisch", "Start Zeichentabelle"), "1");
     f->DateiÖffnen(englisch);
     t = frmZeichentabelle::Geladen();

@@ -1,21 +1,33 @@
-// Every text of the main window and the answer window is shown whole at real sizes: five-digit
-// box counts, long card texts and lesson names, a countdown of two digits.
+// Every text of the windows is shown whole at real sizes: five-digit box counts, long card
+// texts and lesson names, a countdown of two digits, window titles, status panels and the
+// columns of the search results.
+#include "browse/SucheErgebnisse.h"
+#include "browse/SucheLauf.h"
+#include "browse/frmStatistik.h"
+#include "browse/frmSuchen.h"
 #include "cardfile/Datum.h"
 #include "cardfile/clsDatenbank.h"
+#include "entry/frmLektion.h"
 #include "learning/frmAntwort.h"
 #include "mainwindow/StatusPanel.h"
 #include "mainwindow/frmPaukwerk.h"
 #include "settings/Einstellungen.h"
 #include "settings/KarteiEinstellungen.h"
+#include "settings/frmOptions.h"
 #include "support/GuiTestBase.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTreeView>
+#include <functional>
 
 namespace {
 
@@ -53,6 +65,28 @@ QStringList abgeschnitten(const QWidget* Fenster) {
             gekappt << w->objectName() + ": " + text;
     }
     return gekappt;
+}
+
+// Whether the window manager has room for the window's title: it sets it in bold, beside the
+// title bar's icon and buttons.
+bool titelPasst(const QWidget* Fenster) {
+    QFont fett = Fenster->font();
+    fett.setBold(true);
+    return QFontMetrics(fett).horizontalAdvance(Fenster->windowTitle()) + 100 <= Fenster->width();
+}
+
+// Runs Prüfen on the modal window that Öffnen opens, then closes it.
+void modalPrüfen(const std::function<void()>& Öffnen, const std::function<void(QWidget*)>& Prüfen) {
+    bool gesehen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* fenster = QApplication::activeModalWidget();
+        ASSERT_TRUE(fenster);
+        gesehen = true;
+        Prüfen(fenster);
+        fenster->close();
+    });
+    Öffnen();
+    EXPECT_TRUE(gesehen);
 }
 
 class TextePassen : public GuiTestBase {
@@ -153,6 +187,88 @@ TEST_F(TextePassen, HauptfensterUndAntwortfensterBeiGroßenZahlenUndLangenTexten
         << panel->Text().toStdString();
     EXPECT_EQ(panel->toolTip(), panel->Text());
     EXPECT_EQ(abgeschnitten(f), QStringList());
+}
+
+// The lesson dialog in each of its uses shows its caption whole.
+TEST_F(TextePassen, LektionsdialogTitel) {
+    frmPaukwerk* f = starten();
+    frmLektion d;
+    const std::function<void()> aufrufe[] = {
+        [&] { d.ShowAuswählen(f); },
+        [&] { d.ShowVerschiebenNach(f, LangeLektion); },
+        [&] { d.ShowEingebenIn(f); },
+        [&] { d.ShowAlleWechsenln(f); },
+    };
+    for (const auto& aufruf : aufrufe)
+        modalPrüfen(aufruf, [&](QWidget* Fenster) {
+            EXPECT_TRUE(titelPasst(Fenster)) << Fenster->windowTitle().toStdString();
+            EXPECT_EQ(abgeschnitten(Fenster), QStringList());
+        });
+    d.ShowFiltern(f);
+    EXPECT_TRUE(titelPasst(&d)) << d.windowTitle().toStdString();
+    EXPECT_EQ(abgeschnitten(&d), QStringList());
+}
+
+// The full preview of the answer window in the options dialog, for a right and a wrong answer.
+TEST_F(TextePassen, AntwortfensterDerVorschau) {
+    frmPaukwerk* f = starten();
+    auto* optionen = new frmOptions(f);
+    optionen->show();
+    for (int tab : {0, 1}) {
+        optionen->tbsAntwortfenster()->setCurrentIndex(tab);
+        modalPrüfen([&] { klicken(optionen, "picVorschau"); },
+                    [&](QWidget* Fenster) {
+                        EXPECT_EQ(Fenster->objectName(), "frmAntwort");
+                        EXPECT_TRUE(titelPasst(Fenster)) << Fenster->windowTitle().toStdString();
+                        EXPECT_EQ(abgeschnitten(Fenster), QStringList());
+                    });
+    }
+}
+
+// The statistics of 60,001 cards in the third start: both status panels whole.
+TEST_F(TextePassen, StatistikStatusleiste) {
+    frmPaukwerk* f = starten();
+    Einstellungen::Schreiben(Einstellungen::Allgemein, "[ProgrammStart]", "3'ten mal gestartet");
+    modalPrüfen([&] { auslösen(f, "mnuStatistik"); },
+                [&](QWidget* Fenster) {
+                    auto* statistik = qobject_cast<frmStatistik*>(Fenster);
+                    ASSERT_TRUE(statistik);
+                    QApplication::sendPostedEvents();
+                    EXPECT_EQ(statistik->Panel(1)->Text(),
+                              "Insgesamt 60.001 Karteikarten, 0 davon wurden schon gelernt  ");
+                    EXPECT_EQ(statistik->Panel(2)->Text(),
+                              "Der Paukwerk wurde jetzt schon zum 3'ten mal gestartet");
+                    for (int i : {1, 2})
+                        EXPECT_TRUE(statistik->Panel(i)->toolTip().isEmpty()) << i;
+                    EXPECT_EQ(abgeschnitten(Fenster), QStringList());
+                });
+}
+
+// The search window in its first size: ten rows of results, each card side whole.
+TEST_F(TextePassen, SuchfensterInSeinerErstenGröße) {
+    frmPaukwerk* f = starten();
+    auslösen(f, "mnuSuchen");
+    frmSuchen* s = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* gefunden = qobject_cast<frmSuchen*>(w))
+            s = gefunden;
+    ASSERT_TRUE(s);
+    kind<QLineEdit>(s, "txtSuchtext")->setText("Wort 5999");
+    klicken(s, "cmdSuchen");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !s->Lauf().Laeuft(); }));
+    QApplication::sendPostedEvents();
+    auto* liste = kind<QTreeView>(s, "lvwGefunden");
+    ASSERT_GE(s->Ergebnisse().rowCount(), 10);
+    EXPECT_GE(liste->viewport()->height(), 10 * liste->sizeHintForRow(0));
+    for (int spalte :
+         {int(SucheErgebnisse::SpalteMuttersprache), int(SucheErgebnisse::SpalteFremdsprache)})
+        for (int r = 0; r < s->Ergebnisse().rowCount(); ++r) {
+            const QString text = SucheErgebnisse::Text(s->Ergebnisse().Zeile(r), spalte);
+            EXPECT_LT(liste->fontMetrics().horizontalAdvance(text),
+                      liste->header()->sectionSize(spalte) - 6)
+                << text.toStdString();
+        }
+    EXPECT_EQ(abgeschnitten(s), QStringList());
 }
 
 } // namespace

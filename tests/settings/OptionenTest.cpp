@@ -139,6 +139,15 @@ TEST_F(Optionen, ZahlenfelderPrüfenBeimVerlassenUndFach1SchlägtVor) {
     QTest::keyClicks(kind<QLineEdit>(d, "txtFachgröße(1)"), "300");
     EXPECT_EQ(text(d, "txtLerneinheit"), "200");
 
+    // Box 1 raised to its minimum: the proposals follow the value it keeps.
+    dialoge.ok();
+    eintippen(d, "txtFachgröße(1)", "5");
+    const char* const vonZehn[] = {"10", "20", "50", "80", "140"};
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_EQ(text(d, QString("txtFachgröße(%1)").arg(i)), vonZehn[i - 1]);
+    EXPECT_EQ(text(d, "txtLerneinheit"), "10");
+    dialoge.vergessen();
+
     dialoge.ok().ok().ok();
     eintippen(d, "txtFachgröße(2)", "5");
     eintippen(d, "txtFachgröße(3)", "1500");

@@ -5,6 +5,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QMap>
 #include <QPointer>
 #include <QtTest/QTest>
 
@@ -45,4 +48,28 @@ void GuiTestBase::klicken(const QObject* Fenster, const QString& Name) {
 void GuiTestBase::taste(QWidget* Fenster, int Taste, Qt::KeyboardModifiers Zusatz) {
     QWidget* ziel = Fenster->focusWidget() ? Fenster->focusWidget() : Fenster;
     QTest::keyClick(ziel, Qt::Key(Taste), Zusatz);
+}
+
+void GuiTestBase::kopfKlicken(QHeaderView* Kopf, int Spalte) {
+    QTest::mouseClick(
+        Kopf->viewport(), Qt::LeftButton, {},
+        QPoint(Kopf->sectionViewportPosition(Spalte) + Kopf->sectionSize(Spalte) / 2, 5));
+}
+
+QString GuiTestBase::sortierpfeil(QHeaderView* Kopf) {
+    if (!Kopf->isSortIndicatorShown() || Kopf->sortIndicatorSection() < 0)
+        return {};
+    // The arrow is what the header draws beyond the same header without it.
+    const QImage mit = Kopf->grab().toImage();
+    Kopf->setSortIndicatorShown(false);
+    const QImage ohne = Kopf->grab().toImage();
+    Kopf->setSortIndicatorShown(true);
+    QMap<int, int> breite;
+    for (int y = 0; y < mit.height(); ++y)
+        for (int x = 0; x < mit.width(); ++x)
+            if (mit.pixel(x, y) != ohne.pixel(x, y))
+                ++breite[y];
+    if (breite.isEmpty())
+        return {};
+    return breite.first() < breite.last() ? "▲" : "▼";
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QAction;
+class QHeaderView;
 
 // Readable test failures for texts.
 inline void PrintTo(const QString& Text, std::ostream* Aus) {
@@ -41,6 +42,10 @@ protected:
     static void klicken(const QObject* Fenster, const QString& Name);
     // Presses a key on the window: on its focus widget, or on the window itself.
     static void taste(QWidget* Fenster, int Taste, Qt::KeyboardModifiers Zusatz = Qt::NoModifier);
+    // Clicks the header of column Spalte.
+    static void kopfKlicken(QHeaderView* Kopf, int Spalte);
+    // The sort arrow as the header draws it: "▲" or "▼", empty when it shows none.
+    static QString sortierpfeil(QHeaderView* Kopf);
 
     ScriptedDialoge dialoge;
 };
