@@ -7,6 +7,7 @@
 #include "browse/SucheLauf.h"
 #include "cardfile/clsDatenbank.h"
 #include "common/Pfade.h"
+#include "import/Importdaten.h"
 #include "mainwindow/frmPaukwerk.h"
 #include "settings/Einstellungen.h"
 #include "support/GuiTestBase.h"
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QTreeView>
 #include <QtTest/QTest>
+#include <chrono>
+#include <thread>
 
 using Dialoge::Symbol;
 
@@ -208,6 +211,36 @@ TEST_F(frmSuchenTest, KlickZeigtDieKarte) {
     EXPECT_EQ(cDBPW().Datei(true, true), englisch);
 }
 
+// A recent file of an older version shows a disabled box, but ticked it is searched through
+// its row source: an Access/Jet card file of version 2004, its boxes named as in the open card
+// file. A click shows its card.
+TEST_F(frmSuchenTest, AeltereDateiWirdDurchsuchtUndGezeigt) {
+    const QString alt = Pfade::Kartenordner() + "/Franzoesisch-2004.PW";
+    ASSERT_TRUE(QFile::copy(fixtur("Franzoesisch-2004.PW"), alt));
+    Einstellungen::ZuletztGeöffnetSchreiben(5, alt);
+    frmSuchen* f = öffnen();
+    EXPECT_FALSE(box(f, 5)->isEnabled());
+    box(f, 1)->setChecked(false);
+    box(f, 5)->setChecked(true);
+    suchen(f, "gebäude");
+    EXPECT_EQ(status(f), "Suchergebnis: 1 gefundene Karteikarten von 16 durchsuchten "
+                         "Karteikartenseiten");
+    ASSERT_EQ(f->Ergebnisse().rowCount(), 1);
+    const QStringList zeile = {spalte(f, 0)[0], spalte(f, 2)[0], spalte(f, 3)[0], spalte(f, 4)[0],
+                               spalte(f, 5)[0]};
+    EXPECT_EQ(zeile, QStringList({"Nr: 000001 Sp: 1 Datei: 5", "Franzoesisch-2004.PW",
+                                  "Lektion 1-10\\Kapitel 1", "Lernfach 2", "Lernfach 1"}));
+
+    dialoge.ok();
+    zeileKlicken(f, 0);
+    ASSERT_EQ(dialoge.aufrufe().size(), 1u);
+    const QString text = dialoge.aufrufe()[0].text;
+    EXPECT_TRUE(text.startsWith("-> Haus; Gebäude (Bauwerk)\r-> house; building\r\rDiese "
+                                "Karteikarte hat die Schlüsselnummer: 1 und befindet sich in "
+                                "Lektion: Lektion 1-10\\Kapitel 1.\r"))
+        << text.toStdString();
+}
+
 TEST_F(frmSuchenTest, NichtsGefunden) {
     frmSuchen* f = öffnen();
     suchen(f, "Zebra");
@@ -266,6 +299,29 @@ TEST_F(frmSuchenTest, EscHaeltDieSucheAn) {
     f->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return fenster.isNull(); }));
     EXPECT_TRUE(haupt->isEnabled());
+}
+
+// Anhalten after the last file was searched, while the list is still to take the rows, is no
+// stop: the status tells the whole result.
+TEST_F(frmSuchenTest, AnhaltenNachDerLetztenDateiIstKeinAbbruch) {
+    const QString gross = Pfade::Kartenordner() + "/Gross.PW";
+    QString fehler;
+    ASSERT_TRUE(Kartengenerator::erzeugen(gross, 5000, testMoment(), &fehler));
+    Einstellungen::ZuletztGeöffnetSchreiben(5, gross);
+    frmSuchen* f = öffnen();
+    box(f, 5)->setChecked(true);
+    kind<QLineEdit>(f, "txtSuchtext")->setText("wort");
+    klicken(f, "cmdSuchen");
+    // The window has not yet seen that the files are done.
+    while (f->Lauf().Fortschritt() < 100)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(f->Lauf().Laeuft());
+    klicken(f, "cmdSuchen");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f->Lauf().Laeuft(); }));
+    EXPECT_EQ(status(f), "Suchergebnis: 5000 gefundene Karteikarten von 10.004 durchsuchten "
+                         "Karteikartenseiten");
+    EXPECT_EQ(f->Ergebnisse().rowCount(), 5000);
+    EXPECT_EQ(kind<QPushButton>(f, "cmdSuchen")->text(), "Suchen");
 }
 
 } // namespace
