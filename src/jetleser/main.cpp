@@ -19,6 +19,7 @@ using Jetprotokoll::Werte;
 // Frames to the program, written in large blocks.
 class Ausgabe {
 public:
+    explicit Ausgabe(int Kanal) : kanal(Kanal) {}
     void senden(char Art, const Werte& Werte) {
         Jetprotokoll::anhängen(puffer, Art, Werte);
         if (puffer.size() >= 1 << 16)
@@ -28,7 +29,7 @@ public:
         const char* p = puffer.constData();
         qsizetype rest = puffer.size();
         while (rest > 0) {
-            const ssize_t n = ::write(STDOUT_FILENO, p, size_t(rest));
+            const ssize_t n = ::write(kanal, p, size_t(rest));
             if (n < 0 && errno == EINTR)
                 continue;
             // The program is gone; nobody is left to answer.
@@ -41,6 +42,7 @@ public:
     }
 
 private:
+    int kanal;
     QByteArray puffer;
 };
 
@@ -116,7 +118,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Aufruf: paukwerk-jet DATEI\n");
         return 2;
     }
-    Ausgabe aus;
+    // The library prints some of its warnings to standard output: the frames get a channel of
+    // their own, and standard output goes where the other warnings go.
+    Ausgabe aus(::dup(STDOUT_FILENO));
+    ::dup2(STDERR_FILENO, STDOUT_FILENO);
     QString fehler;
     const auto quelle = MdbQuelle::Öffnen(QFile::decodeName(argv[1]), &fehler);
     if (!quelle) {
