@@ -9,6 +9,7 @@
 #include <QFile>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -120,8 +121,11 @@ int main(int argc, char** argv) {
     }
     // The library prints some of its warnings to standard output: the frames get a channel of
     // their own, and standard output goes where the other warnings go.
-    Ausgabe aus(::dup(STDOUT_FILENO));
+    const int kanal = ::dup(STDOUT_FILENO);
     ::dup2(STDERR_FILENO, STDOUT_FILENO);
+    // Fewer, larger writes for a table of many rows.
+    ::fcntl(kanal, F_SETPIPE_SZ, 1 << 20);
+    Ausgabe aus(kanal);
     QString fehler;
     const auto quelle = MdbQuelle::Öffnen(QFile::decodeName(argv[1]), &fehler);
     if (!quelle) {
@@ -129,6 +133,7 @@ int main(int argc, char** argv) {
         aus.leeren();
         return 1;
     }
+    quelle->TexteAlsUtf8();
     aus.senden(Jetprotokoll::Antwort, {});
     aus.leeren();
 
