@@ -46,7 +46,8 @@ void anhängen(QByteArray& Puffer, char Art, const Werte& Werte) {
             break;
         }
         default: {
-            const QByteArray text = w.toString().toUtf8();
+            const QByteArray text =
+                w.typeId() == QMetaType::QByteArray ? w.toByteArray() : w.toString().toUtf8();
             Puffer.append('T');
             zahl32(Puffer, quint32(text.size()));
             Puffer.append(text);

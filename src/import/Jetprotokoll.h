@@ -29,7 +29,8 @@ using Werte = std::vector<QVariant>;
 // A frame larger than this is garbage (a row of card texts is a few kilobytes).
 constexpr qsizetype GrößterRahmen = 64 << 20;
 
-// Appends the frame to Puffer. Values other than NULL, integers and doubles go as text.
+// Appends the frame to Puffer. Values other than NULL, integers and doubles go as text; a
+// QByteArray is taken for UTF-8 as it is.
 void anhängen(QByteArray& Puffer, char Art, const Werte& Werte);
 
 // The frame that starts at Anfang of Puffer: its size in bytes, its kind and values; 0 when

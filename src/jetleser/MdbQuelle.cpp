@@ -80,7 +80,10 @@ QVariant rohwert(MdbHandle* Mdb, const MdbColumn* Spalte) {
     }
 }
 
-QVariant gebunden(const MdbColumn* Spalte, const char* Puffer, int Länge) {
+QVariant gebunden(const MdbColumn* Spalte, const char* Puffer, int Länge, bool Utf8) {
+    if (Utf8 && Spalte->col_type != MDB_BOOL && Spalte->col_type != MDB_MONEY &&
+        Spalte->col_type != MDB_NUMERIC)
+        return QByteArray(Puffer, Länge);
     const QString text = QString::fromUtf8(Puffer, Länge);
     switch (Spalte->col_type) {
     case MDB_BOOL:
@@ -180,7 +183,7 @@ bool MdbQuelle::Zeilen(const QString& Name, const QStringList& Spaltennamen,
         }
         for (size_t i = 0; i < spalten.size(); ++i)
             zeile[i] = roh(spalten[i]) ? rohwert(h, spalten[i])
-                                       : gebunden(spalten[i], puffer[i].data(), längen[i]);
+                                       : gebunden(spalten[i], puffer[i].data(), längen[i], utf8);
         if (!Lesen(zeile))
             return true;
     }

@@ -16,8 +16,12 @@ public:
     qint64 Anzahl(const QString& Tabelle) override;
     bool Zeilen(const QString& Tabelle, const QStringList& Spaltennamen, const ZeileLesen& Lesen,
                 QString* Fehler) override;
+    // Texts of rows come as the UTF-8 bytes (QByteArray) the library gives, for a reader that
+    // passes them on as they are.
+    void TexteAlsUtf8() { utf8 = true; }
 
 private:
     MdbQuelle() = default;
     void* mdb = nullptr; // MdbHandle*, kept out of the header (mdbtools pulls in glib)
+    bool utf8 = false;
 };

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -19,6 +20,7 @@ using Jetprotokoll::Werte;
 // Frames to the program, written in large blocks.
 class Ausgabe {
 public:
+    explicit Ausgabe(int Kanal) : kanal(Kanal) {}
     void senden(char Art, const Werte& Werte) {
         Jetprotokoll::anhängen(puffer, Art, Werte);
         if (puffer.size() >= 1 << 16)
@@ -28,7 +30,7 @@ public:
         const char* p = puffer.constData();
         qsizetype rest = puffer.size();
         while (rest > 0) {
-            const ssize_t n = ::write(STDOUT_FILENO, p, size_t(rest));
+            const ssize_t n = ::write(kanal, p, size_t(rest));
             if (n < 0 && errno == EINTR)
                 continue;
             // The program is gone; nobody is left to answer.
@@ -41,6 +43,7 @@ public:
     }
 
 private:
+    int kanal;
     QByteArray puffer;
 };
 
@@ -116,7 +119,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Aufruf: paukwerk-jet DATEI\n");
         return 2;
     }
-    Ausgabe aus;
+    // The library prints some of its warnings to standard output: the frames get a channel of
+    // their own, and standard output goes where the other warnings go.
+    const int kanal = ::dup(STDOUT_FILENO);
+    ::dup2(STDERR_FILENO, STDOUT_FILENO);
+    // Fewer, larger writes for a table of many rows.
+    ::fcntl(kanal, F_SETPIPE_SZ, 1 << 20);
+    Ausgabe aus(kanal);
     QString fehler;
     const auto quelle = MdbQuelle::Öffnen(QFile::decodeName(argv[1]), &fehler);
     if (!quelle) {
@@ -124,6 +133,7 @@ int main(int argc, char** argv) {
         aus.leeren();
         return 1;
     }
+    quelle->TexteAlsUtf8();
     aus.senden(Jetprotokoll::Antwort, {});
     aus.leeren();
 
