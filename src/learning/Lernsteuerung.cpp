@@ -157,7 +157,8 @@ void Lernsteuerung::ErsterBuchstabeBeschriften(const QString& Beschriftung) {
 Lernschritt::Antwortwahl Lernsteuerung::AntwortAnzeigen(const KarteikartenSatz& Karte, bool Richtig,
                                                         const QString& Erklärung,
                                                         const QString& Lösung) {
-    return Antwortfenster(&f).AntwortAnzeigen(Karte, Richtig, Erklärung, Lösung);
+    return Antwortfenster(&f).AntwortAnzeigen(Karte, Richtig, Erklärung, Lösung,
+                                              f.cVergleich().NachsichtText());
 }
 
 void Lernsteuerung::LernzeitAnzeigen(const QString& Heute, const QString& Einheit, int Richtig,
