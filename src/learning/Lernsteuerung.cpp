@@ -1,4 +1,5 @@
 #include "learning/Lernsteuerung.h"
+#include "compare/clsVergleichen.h"
 
 #include "learning/Fachstand.h"
 #include "learning/frmAntwort.h"
