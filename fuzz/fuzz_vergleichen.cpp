@@ -1,13 +1,15 @@
 // Runs Los on arbitrary texts in every mode and checks it against a literal, one-based reading
 // of the splitting rules.
 //
-// Input: mode byte, flag byte, then NUL-separated UTF-8 parts: Wörter, EinWort, percentage text,
+// Input: mode byte, flag byte (1 case, 2 all-rule, 4 limit, 8 own separators, 16 accents
+// ignored, 32 typos forgiven), then NUL-separated UTF-8 parts: Wörter, EinWort, percentage text,
 // word separators, whole-word borders.
 #include "compare/clsVergleichen.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QStringList>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -98,6 +100,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Größe) {
         v.setTrennzeichenLösungswort(teil(3));
         v.setTrennzeichenGanzesWort(teil(4));
     }
+    v.setAkzenteNichtBeachten(schalter & 16);
+    v.setTippfehlerVerzeihen(schalter & 32);
+    const bool nachsicht = schalter & 48;
     int meldungen = 0;
     int grund = -1;
     QObject::connect(&v, &clsVergleichen::Fehler, [&](int g) {
@@ -166,14 +171,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Daten, size_t Größe) {
                 lw = QStringLiteral("*irgendwas eingeben*");
                 ew = QStringLiteral("*irgendwas*anderes*eingeben*");
             }
+    // Forgiveness only adds words to the exact ones.
     if (!markiert)
-        verlangen(v.RichtigZähler() == zähler, "RichtigZaehler");
+        verlangen(v.RichtigZähler() - v.Nachsichten().size() == zähler, "RichtigZaehler");
+    verlangen(nachsicht || v.Nachsichten().isEmpty(), "Nachsicht nur eingeschaltet");
     verlangen(v.RichtigZähler() <= std::min(v.LösungsWörter(), v.EingabeWörter()),
               "RichtigZaehler begrenzt");
     verlangen(!v.Erklärung().isEmpty(), "Erklaerung gesetzt");
     if (schalter & 2 && !markiert)
-        verlangen(v.Richtig() == (zähler == e.size()), "Alle-Regel");
+        verlangen(v.Richtig() == (v.RichtigZähler() == e.size()), "Alle-Regel");
     const bool zuViele = (schalter & 4) && e.size() > l.size();
     verlangen(ergebnis == !zuViele && (zuViele ? grund == 0 : grund == -1), "Grenze");
+
+    if (nachsicht && !(schalter & 8)) {
+        // The same words the other way round, on both sides, count the same.
+        const auto umgedreht = [](const QString& Text) {
+            QStringList w = zerlegen(ohneLeerzeichen(Text), QStringLiteral(";/([")).Wörter;
+            std::reverse(w.begin(), w.end());
+            return w.join(u';');
+        };
+        clsVergleichen r;
+        r.setVergleichsModus(modus);
+        r.setGrossKleinschreibung(schalter & 1);
+        r.AlternativModi(schalter & 2, teil(2), schalter & 4);
+        r.setAkzenteNichtBeachten(schalter & 16);
+        r.setTippfehlerVerzeihen(schalter & 32);
+        r.Los(umgedreht(wörter), umgedreht(einWort));
+        verlangen(r.RichtigZähler() == v.RichtigZähler() && r.Richtig() == v.Richtig(),
+                  "Reihenfolge");
+    }
     return 0;
 }

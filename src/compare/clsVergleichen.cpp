@@ -1,8 +1,10 @@
 #include "compare/clsVergleichen.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -27,6 +29,58 @@ double führendeZahl(const QString& Text) {
     return treffer.hasMatch() ? treffer.captured(0).trimmed().toDouble() : 0.0;
 }
 
+// Accents taken off the letters: é is e, ç is c, å is a. The dots of ä, ö and ü stay, a German
+// learner must write them; ß has no accent to lose.
+QString ohneAkzente(QStringView Wort) {
+    const QString zerlegt = Wort.toString().normalized(QString::NormalizationForm_D);
+    QString ohne;
+    ohne.reserve(zerlegt.size());
+    for (const QChar c : zerlegt) {
+        // Only the marks of the Latin, Greek and Cyrillic letters; other scripts write vowels
+        // with marks.
+        const bool akzent = c >= u'\u0300' && c <= u'\u036F';
+        const bool umlaut =
+            c == u'\u0308' && !ohne.isEmpty() && QStringView(u"aouAOU").contains(ohne.back());
+        if (!akzent || umlaut)
+            ohne.append(c);
+    }
+    return ohne.normalized(QString::NormalizationForm_C);
+}
+
+// How many typos a solution word of that many letters may have.
+int erlaubteTippfehler(qsizetype Buchstaben) {
+    return Buchstaben <= 3 ? 0 : Buchstaben <= 7 ? 1 : 2;
+}
+
+// Letters wrong, missing, extra or swapped with their neighbour between A and B, or Grenze + 1
+// once there are more than Grenze.
+int tippfehler(QStringView A, QStringView B, int Grenze) {
+    const int zuViele = Grenze + 1;
+    if (std::abs(A.size() - B.size()) > Grenze)
+        return zuViele;
+    const qsizetype n = B.size();
+    QVarLengthArray<int, 64> vorvorige(n + 1), vorige(n + 1), zeile(n + 1);
+    std::iota(vorige.begin(), vorige.end(), 0);
+    for (qsizetype i = 1; i <= A.size(); ++i) {
+        zeile[0] = int(i);
+        int kleinste = zeile[0];
+        for (qsizetype j = 1; j <= n; ++j) {
+            int d = std::min(
+                {vorige[j] + 1, zeile[j - 1] + 1, vorige[j - 1] + (A[i - 1] == B[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && A[i - 1] == B[j - 2] && A[i - 2] == B[j - 1])
+                d = std::min(d, vorvorige[j - 2] + 1);
+            zeile[j] = d;
+            kleinste = std::min(kleinste, d);
+        }
+        // No row has a smaller least value than the row before it.
+        if (kleinste > Grenze)
+            return zuViele;
+        std::swap(vorvorige, vorige);
+        std::swap(vorige, zeile);
+    }
+    return std::min(vorige[n], zuViele);
+}
+
 } // namespace
 
 clsVergleichen::clsVergleichen(QObject* parent)
@@ -43,14 +97,17 @@ void clsVergleichen::AlternativModi(bool LernenAlleAlternativenBeantworten,
 
 bool clsVergleichen::Los(const QString& Wörter, const QString& EinWort) {
     m_richtig = false;
+    m_nachsichten.clear();
     QStringView text = ohneLeerzeichen(Wörter);
     QStringView eingabe = ohneLeerzeichen(EinWort);
     if (text.isEmpty() || eingabe.isEmpty())
         return Melden(GrundUngültig);
     if (hatZeilenumbruch(text) || hatZeilenumbruch(eingabe))
         return Melden(GrundZeilenumbruch);
-    text = Vorbereiten(text, m_textGross);
-    eingabe = Vorbereiten(eingabe, m_eingabeGross);
+    const Fassung textFassung{text, Vorbereiten(text, m_textGross)};
+    const Fassung eingabeFassung{eingabe, Vorbereiten(eingabe, m_eingabeGross)};
+    text = textFassung.Verglichen;
+    eingabe = eingabeFassung.Verglichen;
 
     switch (m_modus) {
     case ModusIrgendwo:
@@ -73,7 +130,7 @@ bool clsVergleichen::Los(const QString& Wörter, const QString& EinWort) {
         if (!ze.ok())
             return Melden(ze.Grund);
         m_eingabeWörter = ze.Anzahl;
-        return Beurteilen(lösungen, eingaben);
+        return Beurteilen(lösungen, eingaben, textFassung, eingabeFassung);
     }
     default: {
         const auto z = Zerlegen(text, [](QStringView) {});
@@ -168,19 +225,23 @@ bool clsVergleichen::IstGanzesWort(QStringView Wort, QStringView Suchtext) const
     return (links == 0 || begrenzt(links - 1)) && (rechts == Wort.size() || begrenzt(rechts));
 }
 
-bool clsVergleichen::Beurteilen(const Wortliste& Lösungen, const Wortliste& Eingaben) {
+bool clsVergleichen::Beurteilen(const Wortliste& Lösungen, const Wortliste& Eingaben, Fassung Text,
+                                Fassung Eingabe) {
     // Each typed word counts for one solution word at most, so a word typed twice counts once.
     std::array<bool, MaxWörter> vergeben{};
+    std::array<bool, MaxWörter> getroffen{};
     m_richtigZähler = 0;
-    for (const QStringView lösung : Lösungen) {
+    for (qsizetype l = 0; l < Lösungen.size(); ++l) {
         for (qsizetype e = 0; e < Eingaben.size(); ++e) {
-            if (!vergeben[e] && Eingaben[e] == lösung) {
-                vergeben[e] = true;
+            if (!vergeben[e] && Eingaben[e] == Lösungen[l]) {
+                vergeben[e] = getroffen[l] = true;
                 ++m_richtigZähler;
                 break;
             }
         }
     }
+    if (m_akzenteNichtBeachten || m_tippfehlerVerzeihen)
+        m_richtigZähler += Nachsehen(Lösungen, Eingaben, getroffen, vergeben, Text, Eingabe);
 
     if (m_alleAlternativen) {
         m_richtig = m_richtigZähler == m_eingabeWörter;
@@ -205,6 +266,99 @@ bool clsVergleichen::Beurteilen(const Wortliste& Lösungen, const Wortliste& Ein
     if (m_eingabeWörter > m_lösungsWörter && m_alternativenBegrenzen != 0)
         return Melden(GrundZuVieleEingaben);
     return true;
+}
+
+// The words left over after the exact matches are paired so that as many as possible count:
+// the count then does not depend on the order in which the words were typed.
+int clsVergleichen::Nachsehen(const Wortliste& Lösungen, const Wortliste& Eingaben,
+                              const std::array<bool, MaxWörter>& Getroffen,
+                              std::array<bool, MaxWörter>& Vergeben, Fassung Text,
+                              Fassung Eingabe) {
+    const auto ohne = [this](const Wortliste& Wörter) {
+        QStringList liste;
+        for (const QStringView wort : Wörter)
+            liste << (m_akzenteNichtBeachten ? ohneAkzente(wort) : wort.toString());
+        return liste;
+    };
+    const QStringList lösungenOhne = ohne(Lösungen);
+    const QStringList eingabenOhne = ohne(Eingaben);
+    const qsizetype anzahl = Eingaben.size();
+    std::vector<std::optional<Nachsicht>> paare(Lösungen.size() * anzahl);
+    for (qsizetype l = 0; l < Lösungen.size(); ++l)
+        for (qsizetype e = 0; e < anzahl; ++e)
+            if (!Getroffen[l] && !Vergeben[e])
+                paare[l * anzahl + e] =
+                    Ausrutscher(Lösungen[l], Eingaben[e], lösungenOhne[l], eingabenOhne[e]);
+
+    // Augmenting paths: a solution word takes a typed word, moving an earlier one elsewhere.
+    std::vector<qsizetype> partner(anzahl, -1);
+    std::vector<bool> besucht;
+    const auto zuordnen = [&](const auto& selbst, qsizetype l) -> bool {
+        for (qsizetype e = 0; e < anzahl; ++e) {
+            if (!paare[l * anzahl + e] || besucht[e])
+                continue;
+            besucht[e] = true;
+            if (partner[e] < 0 || selbst(selbst, partner[e])) {
+                partner[e] = l;
+                return true;
+            }
+        }
+        return false;
+    };
+    for (qsizetype l = 0; l < Lösungen.size(); ++l) {
+        besucht.assign(anzahl, false);
+        if (!Getroffen[l])
+            zuordnen(zuordnen, l);
+    }
+
+    for (qsizetype l = 0; l < Lösungen.size(); ++l) {
+        const auto e = std::find(partner.begin(), partner.end(), l) - partner.begin();
+        if (e == anzahl)
+            continue;
+        Vergeben[e] = true;
+        Nachsicht n = *paare[l * anzahl + e];
+        n.Eingabe = Eingabe.Wort(Eingaben[e]);
+        n.Lösung = Text.Wort(Lösungen[l]);
+        m_nachsichten.append(n);
+    }
+    return int(m_nachsichten.size());
+}
+
+std::optional<clsVergleichen::Nachsicht>
+clsVergleichen::Ausrutscher(QStringView Lösung, QStringView Eingabe, QStringView LösungOhneAkzente,
+                            QStringView EingabeOhneAkzente) const {
+    const int grenze = m_tippfehlerVerzeihen ? erlaubteTippfehler(LösungOhneAkzente.size()) : 0;
+    const int fehler = tippfehler(EingabeOhneAkzente, LösungOhneAkzente, grenze);
+    if (fehler > grenze)
+        return std::nullopt;
+    // The accents are a slip of their own where the letters alone do not explain the difference.
+    const bool akzente = m_akzenteNichtBeachten && tippfehler(Eingabe, Lösung, fehler) > fehler;
+    return Nachsicht{{}, {}, fehler, akzente};
+}
+
+// Preparing keeps every character in its place, so a word is the same stretch of the original;
+// should a text ever change its length, the compared form is shown.
+QString clsVergleichen::Fassung::Wort(QStringView Wort) const {
+    if (Original.size() != Verglichen.size())
+        return Wort.toString();
+    return Original.sliced(Wort.data() - Verglichen.data(), Wort.size()).toString();
+}
+
+QString clsVergleichen::NachsichtText() const {
+    QStringList zeilen;
+    for (const Nachsicht& n : m_nachsichten) {
+        QStringList arten;
+        if (n.Tippfehler > 0)
+            arten << (n.Tippfehler == 1 ? QStringLiteral("bis auf einen Tippfehler")
+                                        : QStringLiteral("bis auf zwei Tippfehler"));
+        if (n.Akzente)
+            arten << (ohneAkzente(n.Eingabe) == n.Eingabe ? QStringLiteral("ohne Akzent")
+                                                          : QStringLiteral("mit anderem Akzent"));
+        zeilen << QStringLiteral("Richtig – ") + arten.join(QStringLiteral(" und ")) +
+                      QStringLiteral(": '") + n.Eingabe + QStringLiteral("' statt '") + n.Lösung +
+                      u'\'';
+    }
+    return zeilen.join(u'\n');
 }
 
 bool clsVergleichen::Melden(int Grund) {

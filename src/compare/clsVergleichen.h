@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringView>
 #include <QVarLengthArray>
+#include <array>
+#include <optional>
 
 // Splits a card side into its solution words and compares them with a typed answer or a search
 // text. Words are separated by the characters of TrennzeichenLösungswort; an explanation in
@@ -80,6 +83,38 @@ public:
         return m_richtig;
     }
 
+    // Forgiveness when judging (mode 3), applied per solution word after the rules above; both
+    // off give the strict judgement. With accents ignored é is e and ç is c, while ä, ö, ü and
+    // ß stay letters of their own; forgiven typos are one wrong, missing, extra or swapped
+    // letter in words of 4 to 7 letters, two from 8 letters on, none in shorter words.
+    bool AkzenteNichtBeachten() const {
+        return m_akzenteNichtBeachten;
+    }
+    void setAkzenteNichtBeachten(bool Ein) {
+        m_akzenteNichtBeachten = Ein;
+    }
+    bool TippfehlerVerzeihen() const {
+        return m_tippfehlerVerzeihen;
+    }
+    void setTippfehlerVerzeihen(bool Ein) {
+        m_tippfehlerVerzeihen = Ein;
+    }
+    // A typed word that counted as right only through forgiveness, as written by the user and
+    // in the solution.
+    struct Nachsicht {
+        QString Eingabe;
+        QString Lösung;
+        int Tippfehler = 0;
+        bool Akzente = false;
+        bool operator==(const Nachsicht&) const = default;
+    };
+    // The forgiven words of the last judgement, in the order of the solution.
+    const QList<Nachsicht>& Nachsichten() const {
+        return m_nachsichten;
+    }
+    // One line per forgiven word, naming the slip and the correct form; empty when none.
+    QString NachsichtText() const;
+
     // Runs the job of VergleichsModus on Wörter (the text split into words) and EinWort (the
     // typed answer or the search text). False after Fehler, or when the answer could not be
     // judged.
@@ -110,7 +145,20 @@ private:
     template <typename F> Zerlegung Zerlegen(QStringView Text, F&& WortGefunden) const;
     bool Passt(QStringView Wort, QStringView Suchtext) const;
     bool IstGanzesWort(QStringView Wort, QStringView Suchtext) const;
-    bool Beurteilen(const Wortliste& Lösungen, const Wortliste& Eingaben);
+    // A text as the user wrote it and as it is compared.
+    struct Fassung {
+        QStringView Original;
+        QStringView Verglichen;
+        QString Wort(QStringView Verglichen) const;
+    };
+    bool Beurteilen(const Wortliste& Lösungen, const Wortliste& Eingaben, Fassung Text,
+                    Fassung Eingabe);
+    int Nachsehen(const Wortliste& Lösungen, const Wortliste& Eingaben,
+                  const std::array<bool, MaxWörter>& Getroffen,
+                  std::array<bool, MaxWörter>& Vergeben, Fassung Text, Fassung Eingabe);
+    std::optional<Nachsicht> Ausrutscher(QStringView Lösung, QStringView Eingabe,
+                                         QStringView LösungOhneAkzente,
+                                         QStringView EingabeOhneAkzente) const;
     QStringView Vorbereiten(QStringView Text, QString& Puffer) const;
     bool Melden(int Grund);
 
@@ -123,6 +171,10 @@ private:
     bool m_grossKlein = false;
     int m_modus = ModusIrgendwo;
     bool m_richtig = false;
+
+    bool m_akzenteNichtBeachten = false;
+    bool m_tippfehlerVerzeihen = false;
+    QList<Nachsicht> m_nachsichten;
 
     bool m_alleAlternativen = false;
     QString m_alternativenProzent;

@@ -183,6 +183,8 @@ void Lernablauf::AntwortBeurteilen() {
     const KarteiEinstellungen& e = einstellungen();
     cVergleich.setGrossKleinschreibung(e.GroßKleinschreibung);
     cVergleich.setVergleichsModus(clsVergleichen::ModusBeurteilen);
+    cVergleich.setAkzenteNichtBeachten(e.AkzenteNichtBeachten);
+    cVergleich.setTippfehlerVerzeihen(e.TippfehlerVerzeihen);
     cVergleich.AlternativModi(e.AlleAlternativenBeantworten, e.AlternativenInProzent,
                               e.AlternativenBegrenzen ? 1 : 0);
     if (cVergleich.Los(lösung, fenster.Feldtext(1))) {

@@ -1,4 +1,5 @@
 #include "learning/Lernsteuerung.h"
+#include "compare/clsVergleichen.h"
 
 #include "learning/Fachstand.h"
 #include "learning/frmAntwort.h"
@@ -157,7 +158,8 @@ void Lernsteuerung::ErsterBuchstabeBeschriften(const QString& Beschriftung) {
 Lernschritt::Antwortwahl Lernsteuerung::AntwortAnzeigen(const KarteikartenSatz& Karte, bool Richtig,
                                                         const QString& Erklärung,
                                                         const QString& Lösung) {
-    return Antwortfenster(&f).AntwortAnzeigen(Karte, Richtig, Erklärung, Lösung);
+    return Antwortfenster(&f).AntwortAnzeigen(Karte, Richtig, Erklärung, Lösung,
+                                              f.cVergleich().NachsichtText());
 }
 
 void Lernsteuerung::LernzeitAnzeigen(const QString& Heute, const QString& Einheit, int Richtig,

@@ -100,6 +100,13 @@ frmAntwort::frmAntwort(QWidget* parent)
     // Designed 6135 twips wide, which would end outside the window.
     lblLösungszeile->setGeometry(px(1680), px(900), width() - px(1680 + 60), px(1995));
 
+    // The forgiven slips under the answer, so that the learner sees the correct form.
+    lblNachsicht = label(this, "lblNachsicht", QString(), 1680, 900);
+    lblNachsicht->setFont(schrift(font(), 9, false));
+    lblNachsicht->setWordWrap(true);
+    lblNachsicht->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblNachsicht->hide();
+
     shpBearbeiten = rahmen(this, "shpBearbeiten", 5940, 180);
     shpWeiter = rahmen(this, "shpWeiter", 5940, 540);
     lblBearbeiten = label(this, "lblBearbeiten", "Bearbeiten", 6000, 180);
@@ -155,11 +162,13 @@ void frmAntwort::Bildladen(QLabel* Bild, const QString& Datei, quint32 Hintergru
 
 Antwortwahl frmAntwort::AntwortAnzeigen(const KarteikartenSatz& Karte,
                                         const clsVergleichen& Vergleich, const QString& Lösung) {
-    return AntwortAnzeigen(Karte, Vergleich.Richtig(), Vergleich.Erklärung(), Lösung);
+    return AntwortAnzeigen(Karte, Vergleich.Richtig(), Vergleich.Erklärung(), Lösung,
+                           Vergleich.NachsichtText());
 }
 
 Antwortwahl frmAntwort::AntwortAnzeigen(const KarteikartenSatz& Karte, bool Richtig,
-                                        const QString& Erklärung, const QString& Lösung) {
+                                        const QString& Erklärung, const QString& Lösung,
+                                        const QString& Nachsicht) {
     const KarteiEinstellungen& e = Einstellungen::Aktuell();
     wahl = Antwortwahl::Weiter;
     anzeigeSekunden =
@@ -171,8 +180,8 @@ Antwortwahl frmAntwort::AntwortAnzeigen(const KarteikartenSatz& Karte, bool Rich
     // The rectangles around the links take the text colour, so that they show on any
     // background.
     for (QWidget* w :
-         std::initializer_list<QWidget*>{lblOben, lblLösungszeile, lblStatus, lblBearbeiten,
-                                         lblWeiter, shpBearbeiten, shpWeiter})
+         std::initializer_list<QWidget*>{lblOben, lblLösungszeile, lblNachsicht, lblStatus,
+                                         lblBearbeiten, lblWeiter, shpBearbeiten, shpWeiter})
         textfarbeSetzen(w, textfarbe);
 
     if (anzeigeSekunden != 0) {
@@ -186,6 +195,8 @@ Antwortwahl frmAntwort::AntwortAnzeigen(const KarteikartenSatz& Karte, bool Rich
     }
     setWindowTitle(Erklärung);
     lblLösungszeile->setText(Lösung);
+    lblNachsicht->setText(Nachsicht);
+    lblNachsicht->setHidden(Nachsicht.isEmpty());
     lblStatus->setText(QString(KarteikartenInfo(Karte)).replace('\r', '\n'));
     TexteEinpassen();
     exec();
@@ -200,6 +211,9 @@ void frmAntwort::TexteEinpassen() {
     int zeilenbreite = 0;
     for (const QString& zeile : lblStatus->text().split('\n'))
         zeilenbreite = std::max(zeilenbreite, lblStatus->fontMetrics().horizontalAdvance(zeile));
+    for (const QString& zeile : lblNachsicht->text().split('\n'))
+        zeilenbreite = std::max(
+            zeilenbreite, px(1680 - 60) + 1 + lblNachsicht->fontMetrics().horizontalAdvance(zeile));
     const int breite = std::clamp(std::max(zeilenbreite + px(120) + 1, TitelleistenBreite(this)),
                                   Entwurfsbreite, std::max(Höchstbreite, Entwurfsbreite));
     setFixedSize(breite, height());
@@ -210,13 +224,17 @@ void frmAntwort::TexteEinpassen() {
     const int lösungHöhe = std::max(lblLösungszeile->fontMetrics().height(),
                                     lblLösungszeile->heightForWidth(lblLösungszeile->width()));
     lblLösungszeile->setFixedHeight(lösungHöhe);
+    lblNachsicht->setFixedWidth(lblLösungszeile->width());
+    lblNachsicht->setFixedHeight(lblNachsicht->heightForWidth(lblNachsicht->width()));
+    lblNachsicht->move(lblLösungszeile->x(), lblLösungszeile->geometry().bottom() + px(60));
+    const QWidget* unten = lblNachsicht->isHidden() ? lblLösungszeile : lblNachsicht;
     const int zeilen = int(lblStatus->text().count('\n')) + 1;
     const int statusHöhe =
         std::max(zeilen * px(180), lblStatus->heightForWidth(lblStatus->width()));
     lblStatus->setFixedHeight(statusHöhe);
     const int abstand = px(60);
     const int darüber =
-        std::max(picRichtig->geometry().bottom(), lblLösungszeile->geometry().bottom()) + abstand;
+        std::max(picRichtig->geometry().bottom(), unten->geometry().bottom()) + abstand;
     const int höhe = std::max(Entwurfshöhe, darüber + statusHöhe);
     setFixedSize(width(), höhe);
     lblStatus->move(px(60), höhe - statusHöhe);

@@ -21,9 +21,10 @@ public:
     ~frmAntwort() override;
 
     // Shows the verdict modally and returns when the window is hidden again, with what the
-    // user chose.
+    // user chose. Nachsicht names the slips forgiven in judging, one per line.
     Lernschritt::Antwortwahl AntwortAnzeigen(const KarteikartenSatz& Karte, bool Richtig,
-                                             const QString& Erklärung, const QString& Lösung);
+                                             const QString& Erklärung, const QString& Lösung,
+                                             const QString& Nachsicht = {});
     Lernschritt::Antwortwahl AntwortAnzeigen(const KarteikartenSatz& Karte,
                                              const clsVergleichen& Vergleich,
                                              const QString& Lösung);
@@ -45,6 +46,7 @@ private:
     QLabel* picFalsch = nullptr;
     QLabel* lblOben = nullptr;
     QLabel* lblLösungszeile = nullptr;
+    QLabel* lblNachsicht = nullptr;
     QLabel* lblBearbeiten = nullptr;
     QFrame* shpBearbeiten = nullptr;
     QLabel* lblWeiter = nullptr;

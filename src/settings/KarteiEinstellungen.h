@@ -61,6 +61,8 @@ struct KarteiEinstellungen {
     QString AlternativenInProzent;    // "Alternativen in Prozent", "30%".."99%"
     bool AlternativenBegrenzen;       // "Alternativen Begrenzen"
     bool GroßKleinschreibung;         // "Groß Kleinschreibung"
+    bool AkzenteNichtBeachten;        // "Akzente nicht beachten": é counts as e when judging
+    bool TippfehlerVerzeihen;         // "Kleine Tippfehler verzeihen" when judging
     int Lernrichtung;                 // "Lernrichtung": 1 for », 0 for «
     bool StartZeichentabelle;         // "Start Zeichentabelle"
     quint32 HGFarbeRichtig;           // "Antwortfenster HG Farbe Richtig", 0x00BBGGRR

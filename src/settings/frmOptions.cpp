@@ -33,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -108,6 +109,17 @@ QString beschriftung(QWidget* W, const QString& Name, int Breite) {
     const QString kurz = W->fontMetrics().elidedText(Name, Qt::ElideRight, Breite);
     W->setToolTip(kurz == Name ? QString() : Name);
     return QString(kurz).replace('&', "&&");
+}
+
+// A short explanation under an option, indented to its text and in the muted colour.
+QLabel* hilfezeile(const QString& Text, QWidget* Eltern) {
+    auto* l = new QLabel(Text, Eltern);
+    l->setWordWrap(true);
+    l->setForegroundRole(QPalette::PlaceholderText);
+    l->setContentsMargins(l->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                              l->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing),
+                          0, 0, 0);
+    return l;
 }
 
 void setzen(QLineEdit* Feld, int Wert) {
@@ -347,6 +359,9 @@ QWidget* frmOptions::LernenAufbauen() {
                  "Antworten mit mehr Lösungswörtern als die Lösung hat ablehnen", seite);
     chkGroßKleinschreibung =
         kästchen("chkGroßKleinschreibung", "Groß-/Kleinschreibung beachten", seite);
+    chkAkzenteNichtBeachten = kästchen("chkAkzenteNichtBeachten", "Akzente nicht beachten", seite);
+    chkTippfehlerVerzeihen =
+        kästchen("chkTippfehlerVerzeihen", "Kleine Tippfehler verzeihen", seite);
     cboHilfeBuchstaben = liste("cboHilfeBuchstaben",
                                {"...alle nacheinander anzeigen, nicht markieren",
                                 "...alle nacheinander anzeigen, zum ersetzen markieren",
@@ -356,6 +371,14 @@ QWidget* frmOptions::LernenAufbauen() {
     spalte->addWidget(regel);
     spalte->addWidget(chkAlternativenBegrenzen);
     spalte->addWidget(chkGroßKleinschreibung);
+    spalte->addWidget(chkAkzenteNichtBeachten);
+    spalte->addWidget(hilfezeile("é = e, ç = c, ñ = n, å = a; ä, ö, ü und ß bleiben eigene "
+                                 "Buchstaben",
+                                 seite));
+    spalte->addWidget(chkTippfehlerVerzeihen);
+    spalte->addWidget(hilfezeile("Je Lösungswort ein falscher, fehlender, zusätzlicher oder "
+                                 "vertauschter Buchstabe ab 4 Buchstaben, zwei ab 8 Buchstaben",
+                                 seite));
     spalte->addWidget(new QLabel("Hilfe-Buchstaben der Lösung...", seite));
     spalte->addWidget(cboHilfeBuchstaben);
     spalte->addStretch();
@@ -490,6 +513,8 @@ void frmOptions::Füllen() {
         std::max<int>(0, Prozente.indexOf(e.AlternativenInProzent)));
     chkAlternativenBegrenzen->setChecked(e.AlternativenBegrenzen);
     chkGroßKleinschreibung->setChecked(e.GroßKleinschreibung);
+    chkAkzenteNichtBeachten->setChecked(e.AkzenteNichtBeachten);
+    chkTippfehlerVerzeihen->setChecked(e.TippfehlerVerzeihen);
     cboHilfeBuchstaben->setCurrentIndex(std::clamp(e.HilfeBuchstaben, 0, 2));
 
     cboSchriftgröße->setCurrentIndex(
@@ -535,6 +560,8 @@ void frmOptions::Schreiben() {
     e.AlternativenInProzent = cboAlternativenProzent->currentText();
     e.AlternativenBegrenzen = chkAlternativenBegrenzen->isChecked();
     e.GroßKleinschreibung = chkGroßKleinschreibung->isChecked();
+    e.AkzenteNichtBeachten = chkAkzenteNichtBeachten->isChecked();
+    e.TippfehlerVerzeihen = chkTippfehlerVerzeihen->isChecked();
     e.Schriftgröße = cboSchriftgröße->currentText().toInt();
     e.Schriftschnitt = chkFett->isChecked();
     const bool eingabeLektionSchreiben = !chkStdEingabeLektion->isChecked();

@@ -102,6 +102,8 @@ private:
     QComboBox* cboAlternativenProzent = nullptr;
     QCheckBox* chkAlternativenBegrenzen = nullptr;
     QCheckBox* chkGroßKleinschreibung = nullptr;
+    QCheckBox* chkAkzenteNichtBeachten = nullptr;
+    QCheckBox* chkTippfehlerVerzeihen = nullptr;
     QComboBox* cboHilfeBuchstaben = nullptr;
     QComboBox* cboSchriftgröße = nullptr;
     QCheckBox* chkFett = nullptr;

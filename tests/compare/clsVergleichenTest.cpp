@@ -495,3 +495,199 @@ TEST(clsVergleichen, UnbekannterModusPrüftNurDieSyntax) {
 }
 
 } // namespace
+
+// Forgiveness per solution word, after case, brackets, separators and the alternative rules.
+TEST(clsVergleichen, NachsichtMitAkzentenUndTippfehlern) {
+    struct Fall {
+        QString Lösung;
+        QString Eingabe;
+        bool Akzente = false;
+        bool Tippfehler = false;
+        bool Gross = false;
+        QString Prozent = "70%";
+        bool Richtig = false;
+        int Zähler = 0;
+        QString Text = QString();
+    };
+    const Fall fälle[] = {
+        // both off: the strict judgement
+        {.Lösung = "été", .Eingabe = "ete"},
+        {.Lösung = "house", .Eingabe = "hosue"},
+        // accents
+        {.Lösung = "été",
+         .Eingabe = "ete",
+         .Akzente = true,
+         .Richtig = true,
+         .Zähler = 1,
+         .Text = "Richtig – ohne Akzent: 'ete' statt 'été'"},
+        {.Lösung = "garçon (Junge)",
+         .Eingabe = "Garcon",
+         .Akzente = true,
+         .Richtig = true,
+         .Zähler = 1,
+         .Text = "Richtig – ohne Akzent: 'Garcon' statt 'garçon'"},
+        {.Lösung = "año; år",
+         .Eingabe = "ano; ar",
+         .Akzente = true,
+         .Richtig = true,
+         .Zähler = 2,
+         .Text =
+             "Richtig – ohne Akzent: 'ano' statt 'año'\nRichtig – ohne Akzent: 'ar' statt 'år'"},
+        {.Lösung = "ete",
+         .Eingabe = "èté",
+         .Akzente = true,
+         .Richtig = true,
+         .Zähler = 1,
+         .Text = "Richtig – mit anderem Akzent: 'èté' statt 'ete'"},
+                // umlauts and ß are letters, not accents
+        {.Lösung = "schön", .Eingabe = "schon", .Akzente = true},
+        {.Lösung = "Übel", .Eingabe = "Ubel", .Akzente = true},
+        {.Lösung = "Straße", .Eingabe = "Strasse", .Akzente = true, .Gross = true},
+        {.Lösung = "Fuß", .Eingabe = "Fus", .Akzente = true, .Tippfehler = true, .Gross = true},
+        // typos at the word-length limits
+        {.Lösung = "Hut", .Eingabe = "Hit", .Tippfehler = true},
+        {.Lösung = "Hut", .Eingabe = "Htu", .Tippfehler = true},
+        {.Lösung = "Haus",
+         .Eingabe = "Hasu",
+         .Tippfehler = true,
+         .Richtig = true,
+         .Zähler = 1,
+         .Text = "Richtig – bis auf einen Tippfehler: 'Hasu' statt 'Haus'"},
+        {.Lösung = "Haus",
+         .Eingabe = "Hau",
+         .Tippfehler = true,
+         .Richtig = true,
+         .Zähler = 1,
+         .Text = "Richtig – bis auf einen Tippfehler: 'Hau' statt 'Haus'"},
+        {.Lösung = "Haus",
+         .Eingabe = "Hauss",
+         .Tippfehler = true,
+         .Richtig = true,
+         .Zähler = 1,
+         .Text = "Richtig – bis auf einen Tippfehler: 'Hauss' statt 'Haus'"},
+        {.Lösung = "Haus", .Eingabe = "Hxxs", .Tippfehler = true},
+        {.Lösung = "Haus", .Eingabe = "Hsau", .Tippfehler = true},
+        {.Lösung = "house",
+         .Eingabe = "hosue",
+         .Tippfehler = true,
+         .Richtig = true,
+         .Zähler = 1,
+         .Text = "Richtig – bis auf einen Tippfehler: 'hosue' statt 'house'"},
+        {.Lösung = "Tischen",
+         .Eingabe = "Tichen",
+         .Tippfehler = true,
+         .Richtig = true,
+         .Zähler = 1,
+         .Text = "Richtig – bis auf einen Tippfehler: 'Tichen' statt 'Tischen'"},
+        {.Lösung = "Tischen", .Eingabe = "Tihcne", .Tippfehler = true},
+        {.Lösung = "Flugzeug",
+         .Eingabe = "Flgzueg",
+         .Tippfehler = true,
+         .Richtig = true,
+         .Zähler = 1,
+         .Text = "Richtig – bis auf zwei Tippfehler: 'Flgzueg' statt 'Flugzeug'"},
+        {.Lösung = "Flugzeug",
+         .Eingabe = "Flgzueug",
+         .Tippfehler = true,
+         .Richtig = true,
+         .Zähler = 1,
+         .Text = "Richtig – bis auf zwei Tippfehler: 'Flgzueug' statt 'Flugzeug'"},
+        {.Lösung = "Flugzeug", .Eingabe = "Flgzuegx", .Tippfehler = true},
+        // with case ignored the typed and the stored form are shown as written
+        {.Lösung = "House",
+         .Eingabe = "HOSUE",
+         .Tippfehler = true,
+         .Richtig = true,
+         .Zähler = 1,
+         .Text = "Richtig – bis auf einen Tippfehler: 'HOSUE' statt 'House'"},
+        {.Lösung = "House", .Eingabe = "hosue", .Tippfehler = true, .Gross = true},
+        // a typo of an umlaut is a typo like any other
+        {.Lösung = "schön",
+         .Eingabe = "schon",
+         .Tippfehler = true,
+         .Richtig = true,
+         .Zähler = 1,
+         .Text = "Richtig – bis auf einen Tippfehler: 'schon' statt 'schön'"},
+        // an accent alone is a typo when accents count
+        {.Lösung = "café",
+         .Eingabe = "cafe",
+         .Tippfehler = true,
+         .Richtig = true,
+         .Zähler = 1,
+         .Text = "Richtig – bis auf einen Tippfehler: 'cafe' statt 'café'"},
+        {.Lösung = "célèbre",
+         .Eingabe = "celebr",
+         .Akzente = true,
+         .Tippfehler = true,
+         .Richtig = true,
+         .Zähler = 1,
+         .Text = "Richtig – bis auf einen Tippfehler und ohne Akzent: 'celebr' statt 'célèbre'"},
+        // several solution words under the percent rule
+        {.Lösung = "Haus; Gebäude; Heim",
+         .Eingabe = "Hasu; Gebaude",
+         .Akzente = true,
+         .Tippfehler = true,
+         .Zähler = 2,
+         .Text = "Richtig – bis auf einen Tippfehler: 'Hasu' statt 'Haus'\n"
+                 "Richtig – bis auf einen Tippfehler: 'Gebaude' statt 'Gebäude'"},
+        {.Lösung = "Haus; Gebäude; Heim",
+         .Eingabe = "Gebäde; Haus",
+         .Tippfehler = true,
+         .Prozent = "60%",
+         .Richtig = true,
+         .Zähler = 2,
+         .Text = "Richtig – bis auf einen Tippfehler: 'Gebäde' statt 'Gebäude'"},
+        // exact words first; each typed word counts once
+        {.Lösung = "Haus; Hais", .Eingabe = "Haus", .Tippfehler = true, .Zähler = 1},
+        // the pairing that counts most, whatever the order of the typed words
+        {.Lösung = "abcde; abcdf",
+         .Eingabe = "abcdx; abcxe",
+         .Tippfehler = true,
+         .Richtig = true,
+         .Zähler = 2,
+         .Text = "Richtig – bis auf einen Tippfehler: 'abcxe' statt 'abcde'\n"
+                 "Richtig – bis auf einen Tippfehler: 'abcdx' statt 'abcdf'"},
+        {.Lösung = "abcde; abcdf",
+         .Eingabe = "abcxe; abcdx",
+         .Tippfehler = true,
+         .Richtig = true,
+         .Zähler = 2,
+         .Text = "Richtig – bis auf einen Tippfehler: 'abcxe' statt 'abcde'\n"
+                 "Richtig – bis auf einen Tippfehler: 'abcdx' statt 'abcdf'"},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE((f.Lösung + " <- " + f.Eingabe).toStdString());
+        Vergleich b(clsVergleichen::ModusBeurteilen, f.Gross);
+        EXPECT_FALSE(b.v.AkzenteNichtBeachten());
+        EXPECT_FALSE(b.v.TippfehlerVerzeihen());
+        b.v.setAkzenteNichtBeachten(f.Akzente);
+        b.v.setTippfehlerVerzeihen(f.Tippfehler);
+        b.v.AlternativModi(false, f.Prozent, 1);
+        bool ergebnis = false;
+        EXPECT_EQ(b.los(f.Lösung, f.Eingabe, &ergebnis), std::nullopt);
+        EXPECT_TRUE(ergebnis);
+        EXPECT_EQ(b.v.Richtig(), f.Richtig);
+        EXPECT_EQ(b.v.RichtigZähler(), f.Zähler);
+        EXPECT_EQ(b.v.NachsichtText(), f.Text);
+    }
+}
+
+// The all-rule and the limit see forgiven words like exact ones; the next Los forgets them.
+TEST(clsVergleichen, NachsichtUnterDerAlleRegelUndDanach) {
+    Vergleich b(clsVergleichen::ModusBeurteilen);
+    b.v.setTippfehlerVerzeihen(true);
+    b.v.AlternativModi(true, "70%", 1);
+    bool ergebnis = false;
+    EXPECT_EQ(b.los("Haus; Heim", "Hasu", &ergebnis), std::nullopt);
+    EXPECT_TRUE(b.v.Richtig());
+    EXPECT_EQ(b.v.Nachsichten(), (QList<clsVergleichen::Nachsicht>{{"Hasu", "Haus", 1, false}}));
+    EXPECT_EQ(b.los("Haus", "Hasu; Hause", &ergebnis), clsVergleichen::GrundZuVieleEingaben);
+    EXPECT_EQ(b.v.RichtigZähler(), 1);
+    EXPECT_EQ(b.los("Haus", "Haus", &ergebnis), std::nullopt);
+    EXPECT_TRUE(b.v.Nachsichten().isEmpty());
+    EXPECT_TRUE(b.v.NachsichtText().isEmpty());
+    // searching never forgives
+    b.v.setVergleichsModus(clsVergleichen::ModusLösung);
+    EXPECT_EQ(b.los("Haus", "Hasu", &ergebnis), std::nullopt);
+    EXPECT_FALSE(b.v.Richtig());
+}

@@ -737,3 +737,23 @@ TEST_F(LernablaufTest, WartungsknöpfeWirkenAufAlleLektionen) {
 }
 
 } // namespace
+
+// The card file's forgiveness reaches the judgement; off, a slip stays wrong.
+TEST_F(LernablaufTest, NachsichtFolgtDenEinstellungenDerKartei) {
+    e().MeldungenFüllgrade = false;
+    const qint32 haus = karte("Haus", "house", 1);
+    const qint32 sommer = karte("Sommer", "été", 1, QDateTime(QDate(2026, 12, 5), QTime(9, 0)));
+    e().TippfehlerVerzeihen = true;
+    ablauf.FachGewählt(1);
+    antworte("hosue");
+    EXPECT_TRUE(f.antworten.back().richtig);
+    EXPECT_EQ(fach(haus), 2);
+    e().TippfehlerVerzeihen = false;
+    antworte("ete");
+    EXPECT_FALSE(f.antworten.back().richtig);
+    EXPECT_EQ(fach(sommer), 1);
+    e().AkzenteNichtBeachten = true;
+    antworte("ete");
+    EXPECT_TRUE(f.antworten.back().richtig);
+    EXPECT_EQ(fach(sommer), 2);
+}

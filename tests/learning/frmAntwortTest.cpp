@@ -1,5 +1,6 @@
 // The answer window offscreen: colours, pictures, texts, countdown, keys and its place.
 #include "learning/frmAntwort.h"
+#include "compare/clsVergleichen.h"
 #include "settings/Einstellungen.h"
 #include "settings/KarteiEinstellungen.h"
 #include "support/TestUmgebung.h"
@@ -98,6 +99,45 @@ TEST_F(frmAntwortTest, FarbenTexteUndStatusJeUrteil) {
         // A new card without counters has two lines.
         taste(Qt::Key_Enter);
     });
+}
+
+// Each forgiven slip on a line of its own under the answer, with the correct form; the window
+// grows so that nothing overlaps, and the next display without slips hides the line.
+TEST_F(frmAntwortTest, NachsichtSatzFürEinUndZweiVerzieheneWörter) {
+    clsVergleichen vergleich;
+    vergleich.setVergleichsModus(clsVergleichen::ModusBeurteilen);
+    vergleich.setAkzenteNichtBeachten(true);
+    vergleich.setTippfehlerVerzeihen(true);
+    vergleich.AlternativModi(false, "50%", 1);
+    const auto anzeigen = [&](const QString& Lösung, const QString& Eingabe) {
+        QString gesehen;
+        EXPECT_TRUE(vergleich.Los(Lösung, Eingabe));
+        QTimer::singleShot(0, &fenster(), [&] {
+            QLabel* nachsicht = teil("lblNachsicht");
+            QLabel* lösung = teil("lblLösungszeile");
+            QLabel* status = teil("lblStatus");
+            if (nachsicht->isVisible()) {
+                gesehen = nachsicht->text();
+                EXPECT_GE(nachsicht->y(), lösung->geometry().bottom());
+                EXPECT_LT(nachsicht->geometry().bottom(), status->y());
+                EXPECT_GE(nachsicht->height(), nachsicht->heightForWidth(nachsicht->width()));
+                EXPECT_LE(nachsicht->geometry().right(), fenster().width());
+                EXPECT_EQ(farbe(nachsicht, QPalette::WindowText),
+                          farbe(lösung, QPalette::WindowText));
+            }
+            taste(Qt::Key_Return);
+        });
+        fenster().AntwortAnzeigen(karte, vergleich, Lösung);
+        return gesehen;
+    };
+    EXPECT_EQ(anzeigen("house; home", "hosue"),
+              "Richtig – bis auf einen Tippfehler: 'hosue' statt 'house'");
+    EXPECT_EQ(anzeigen("été; Donaudampfschifffahrtsgesellschaft",
+                       "Donaudampfschiffahrtsgeselschaft; ete"),
+              "Richtig – ohne Akzent: 'ete' statt 'été'\n"
+              "Richtig – bis auf zwei Tippfehler: 'Donaudampfschiffahrtsgeselschaft' statt "
+              "'Donaudampfschifffahrtsgesellschaft'");
+    EXPECT_EQ(anzeigen("house", "house"), "");
 }
 
 TEST_F(frmAntwortTest, CountdownPauseUndBearbeiten) {

@@ -45,6 +45,8 @@ TEST_F(EinstellungenTest, NeueKarteiHatDieVorgaben) {
     EXPECT_FALSE(e.AlleAlternativenBeantworten);
     EXPECT_EQ(e.AlternativenInProzent, "70%");
     EXPECT_TRUE(e.GroßKleinschreibung);
+    EXPECT_FALSE(e.AkzenteNichtBeachten);
+    EXPECT_FALSE(e.TippfehlerVerzeihen);
     EXPECT_EQ(e.Lernrichtung, 1);
     EXPECT_FALSE(e.StartZeichentabelle);
     EXPECT_EQ(e.HGFarbeRichtig, 255u);
@@ -57,7 +59,7 @@ TEST_F(EinstellungenTest, NeueKarteiHatDieVorgaben) {
 
 TEST_F(EinstellungenTest, TabelleNenntJedenSchlüsselEinmalInLeseReihenfolge) {
     const auto tabelle = KarteiSchlüsselTabelle();
-    ASSERT_EQ(tabelle.size(), 41u);
+    ASSERT_EQ(tabelle.size(), 43u);
     EXPECT_EQ(tabelle.front().Name, "Themengebiet");
     EXPECT_EQ(tabelle[5].Name, "Fachgröße 1");
     EXPECT_EQ(tabelle.back().Name, "PW Schriftschnitt");
@@ -117,7 +119,7 @@ TEST_F(EinstellungenTest, WerteStehenAlsTextInIhrerFormImSpeicher) {
         EXPECT_EQ(v.typeId(), QMetaType::QString) << schlüssel;
         EXPECT_EQ(v.toString(), QString::fromUtf8(wert)) << schlüssel;
     }
-    EXPECT_EQ(roh.allKeys().size(), 41);
+    EXPECT_EQ(roh.allKeys().size(), 43);
 
     e.AlleAlternativenBeantworten = false;
     e.Schreiben("Englisch", "Alle Alternativen Beantworten");

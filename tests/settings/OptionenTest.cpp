@@ -76,6 +76,7 @@ TEST_F(Optionen, LädtDieEinstellungenUndOkSchreibtJedeInIhrerForm) {
     e.AlleAlternativenBeantworten = true;
     e.AlternativenInProzent = "90%";
     e.HilfeBuchstaben = 1;
+    e.TippfehlerVerzeihen = true;
     e.Schriftgröße = 18;
     e.Schriftschnitt = false;
     e.Lernrichtung = 0;
@@ -96,6 +97,8 @@ TEST_F(Optionen, LädtDieEinstellungenUndOkSchreibtJedeInIhrerForm) {
     EXPECT_EQ(text(d, "txtAnzeigen(1)"), "");
     EXPECT_FALSE(kind<QCheckBox>(d, "chkAntwortSchließen(1)")->isChecked());
     EXPECT_FALSE(kind<QCheckBox>(d, "chkStdEingabeLektion")->isEnabled());
+    EXPECT_FALSE(kind<QCheckBox>(d, "chkAkzenteNichtBeachten")->isChecked());
+    EXPECT_TRUE(kind<QCheckBox>(d, "chkTippfehlerVerzeihen")->isChecked());
 
     klicken(d, "cmdOK");
     EXPECT_FALSE(d->isVisible());
@@ -114,14 +117,21 @@ TEST_F(Optionen, LädtDieEinstellungenUndOkSchreibtJedeInIhrerForm) {
     kind<QCheckBox>(d, "chkBlinklichter")->click();
     kind<QRadioButton>(d, "optMindestens")->click();
     kind<QComboBox>(d, "cboHilfeBuchstaben")->setCurrentIndex(2);
+    kind<QCheckBox>(d, "chkAkzenteNichtBeachten")->click();
+    kind<QCheckBox>(d, "chkTippfehlerVerzeihen")->click();
     kind<QComboBox>(d, "cboSchriftgröße")->setCurrentIndex(0);
     klicken(d, "cmdOK");
-    const std::pair<const char*, const char*> erwartet[] = {
-        {"Themengebiet", "0"},       {"Muttersprache", "Deutsch"},
-        {"Ruhezeit Fach 3", "9"},    {"Wieviel Minuten am Stück", "45"},
-        {"Fachknöpfe blinken", "0"}, {"Alle Alternativen Beantworten", "0"},
-        {"Hilfe Buchstaben", "2"},   {"PW Schriftgröße", "8"},
-        {"Lernrichtung", "0"}};
+    const std::pair<const char*, const char*> erwartet[] = {{"Themengebiet", "0"},
+                                                            {"Muttersprache", "Deutsch"},
+                                                            {"Ruhezeit Fach 3", "9"},
+                                                            {"Wieviel Minuten am Stück", "45"},
+                                                            {"Fachknöpfe blinken", "0"},
+                                                            {"Alle Alternativen Beantworten", "0"},
+                                                            {"Hilfe Buchstaben", "2"},
+                                                            {"PW Schriftgröße", "8"},
+                                                            {"Lernrichtung", "0"},
+                                                            {"Akzente nicht beachten", "1"},
+                                                            {"Kleine Tippfehler verzeihen", "0"}};
     for (const auto& [schlüssel, wert] : erwartet)
         EXPECT_EQ(gespeichert(schlüssel), wert) << schlüssel;
 }
