@@ -27,7 +27,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # the program learns silently.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-speech-speechd-plugin")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-    "qt6-translations-l10n, xdg-utils, speech-dispatcher, espeak-ng")
+    "qt6-translations-l10n, xdg-utils, speech-dispatcher, speech-dispatcher-espeak-ng, espeak-ng")
 # The desktop character map of Aktion > Windows-Zeichentabelle...
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gucharmap | kcharselect")
 include(CPack)

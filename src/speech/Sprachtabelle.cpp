@@ -133,3 +133,11 @@ std::optional<QLocale> SeitenGebietsschema(const QString& Sprachname, const QStr
         return ausLayout;
     return ausName ? ausName : ausLayout;
 }
+
+QString Vorlesetext(const QString& Text) {
+    QStringList woerter = Text.split(u';', Qt::SkipEmptyParts);
+    for (QString& wort : woerter)
+        wort = wort.trimmed();
+    woerter.removeAll(QString());
+    return woerter.join(QStringLiteral(". "));
+}

@@ -17,3 +17,7 @@ std::optional<QLocale> GebietsschemaZuTastatur(const QString& Kennung);
 // A layout of the same language gives the territory ("Englisch" with the layout of the United
 // Kingdom is en_GB); a name the table does not know leaves the choice to the layout.
 std::optional<QLocale> SeitenGebietsschema(const QString& Sprachname, const QString& Kennung);
+
+// The text a card side is spoken as: the solution words separated by ";" become sentences of
+// their own, so that the voice pauses between them.
+QString Vorlesetext(const QString& Text);

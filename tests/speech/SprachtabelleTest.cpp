@@ -77,4 +77,15 @@ TEST(SprachtabelleTest, DerNameEntscheidetDieSpracheDasLayoutDasGebiet) {
     }
 }
 
+TEST(SprachtabelleTest, LoesungswoerterWerdenSaetze) {
+    for (const auto& [text, gesprochen] : std::initializer_list<std::pair<QString, QString>>{
+             {"house", "house"},
+             {"house; home", "house. home"},
+             {" la maison ;le foyer;; ", "la maison. le foyer"},
+             {";", ""},
+             {"", ""},
+         })
+        EXPECT_EQ(Vorlesetext(text), gesprochen) << text.toStdString();
+}
+
 } // namespace
