@@ -23,8 +23,11 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://paukwerk.example.org)
 # The libraries come from dpkg-shlibdeps; Qt's platform plugins are loaded at run time and
 # so escape it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, xdg-utils")
+# The speech plugin is loaded at run time too; the voices are only recommended: without them
+# the program learns silently.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-speech-speechd-plugin")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "qt6-translations-l10n, xdg-utils, speech-dispatcher, speech-dispatcher-espeak-ng, espeak-ng")
 # The desktop character map of Aktion > Windows-Zeichentabelle...
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gucharmap | kcharselect")
 include(CPack)

@@ -10,6 +10,8 @@ PACKAGES=(
   xvfb xauth imagemagick fonts-dejavu-core xdg-utils unzip
   dpkg-dev file desktop-file-utils shared-mime-info libfile-mimeinfo-perl
   lintian appstream librsvg2-bin python3
+  qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher
+  speech-dispatcher-espeak-ng speech-dispatcher-audio-plugins espeak-ng sox
 )
 missing=()
 for p in "${PACKAGES[@]}"; do
