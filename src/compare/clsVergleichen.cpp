@@ -89,11 +89,31 @@ bool clsVergleichen::Los(const QString& Wörter, const QString& EinWort) {
 QStringView clsVergleichen::Vorbereiten(QStringView Text, QString& Puffer) const {
     if (m_grossKlein)
         return Text;
-    // Filling the kept buffer and upper-casing it in place reuses its memory.
-    Puffer.resize(0);
-    Puffer.append(Text);
-    Puffer = std::move(Puffer).toUpper();
+    Großschreiben(Text, Puffer);
     return Puffer;
+}
+
+char32_t clsVergleichen::Großbuchstabe(char32_t Zeichen) {
+    // The text's own upper-casing would turn ß into "SS": "Strasse" would pass for "Straße".
+    return Zeichen == U'ß' ? U'ẞ' : QChar::toUpper(Zeichen);
+}
+
+void clsVergleichen::Großschreiben(QStringView Text, QString& Ziel) {
+    Ziel.resize(0);
+    Ziel.reserve(Text.size());
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        const char16_t c = Text[i].unicode();
+        if (c < 0x80) {
+            Ziel.append(QChar(c >= u'a' && c <= u'z' ? c - 32 : c));
+        } else if (QChar::isHighSurrogate(c) && i + 1 < Text.size() &&
+                   Text[i + 1].isLowSurrogate()) {
+            Ziel.append(
+                QChar::fromUcs4(Großbuchstabe(QChar::surrogateToUcs4(c, Text[i + 1].unicode()))));
+            ++i;
+        } else {
+            Ziel.append(QChar::fromUcs4(Großbuchstabe(c)));
+        }
+    }
 }
 
 template <typename F>

@@ -91,6 +91,12 @@ public:
     // The message the owner shows for a Fehler code, with the counts of the last judgement.
     QString FehlerMeldung(int Grund) const;
 
+    // Upper case as the comparison ignores case: character by character, so umlauts become
+    // capitals and ß stays one letter (never "SS"); the capital ẞ counts as ß.
+    static char32_t Großbuchstabe(char32_t Zeichen);
+    // Text in upper case into Ziel, reusing Ziel's memory.
+    static void Großschreiben(QStringView Text, QString& Ziel);
+
 private:
     // Number of words found, or the Fehler code that stopped the split.
     struct Zerlegung {
