@@ -1,14 +1,20 @@
 // Search over eight generated card files of 100,000 cards each (1.6 million card sides): the
 // search window's run from the search button to the complete, sorted result list, beside a
-// bare loop that reads the same two columns with SQLite and tests QString::contains.
+// bare loop that reads the same two columns with SQLite and tests QString::contains. And a
+// search with 280,000 hits shown in a list view: how long the list takes to be complete after
+// the last file was searched.
 #include "BenchKartei.h"
 #include "browse/SucheErgebnisse.h"
 #include "browse/SucheLauf.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QTreeView>
+#include <atomic>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <thread>
 
 namespace {
 
@@ -81,13 +87,72 @@ void BM_BlankeSchleife(benchmark::State& state) {
     }
 }
 
+// Two files of 140,000 cards; "wort" is in the mother-tongue side of every card.
+const QList<SucheLauf::Datei>& großeDateien() {
+    static const QList<SucheLauf::Datei> liste = [] {
+        QList<SucheLauf::Datei> l;
+        for (int n = 1; n <= 2; ++n) {
+            const QString pfad = BenchKartei::ordner().path() + QString("/Gross%1.PW").arg(n);
+            QString fehler;
+            if (!Kartengenerator::erzeugen(pfad, 140'000, BenchKartei::jetzt, &fehler, n))
+                qFatal("%s", qPrintable(fehler));
+            l.append({n, pfad, pfad});
+        }
+        return l;
+    }();
+    return liste;
+}
+
+// The whole run with the list on screen; Nachlauf_ms is the time from the end of the last
+// file's search to the complete list (a watcher notes the moment the progress reaches 100 %).
+void BM_SucheVieleTreffer(benchmark::State& state) {
+    const auto& liste = großeDateien();
+    Suche::Auftrag auftrag;
+    auftrag.Suchtext = "wort";
+    SucheErgebnisse ergebnisse;
+    QTreeView ansicht;
+    ansicht.setUniformRowHeights(true);
+    ansicht.setRootIsDecorated(false);
+    ansicht.setModel(&ergebnisse);
+    ansicht.resize(1200, 600);
+    ansicht.show();
+    double nachlauf = 0;
+    for (auto _ : state) {
+        ergebnisse.sort(SucheErgebnisse::SpalteDateiname);
+        ergebnisse.Leeren();
+        SucheLauf lauf(ergebnisse);
+        QEventLoop schleife;
+        QObject::connect(&lauf, &SucheLauf::Fertig, &schleife, &QEventLoop::quit);
+        QElapsedTimer uhr;
+        uhr.start();
+        std::atomic<qint64> alleGesucht{-1};
+        std::atomic_bool ende{false};
+        lauf.Starten(auftrag, liste);
+        std::thread wächter([&] {
+            while (!ende && lauf.Fortschritt() < 100)
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            alleGesucht = uhr.nsecsElapsed();
+        });
+        schleife.exec();
+        benchmark::DoNotOptimize(ansicht.grab());
+        const qint64 fertig = uhr.nsecsElapsed();
+        ende = true;
+        wächter.join();
+        nachlauf += double(fertig - alleGesucht) / 1e6;
+        state.counters["Treffer"] = double(lauf.Treffer());
+    }
+    state.counters["Nachlauf_ms"] = nachlauf / double(state.iterations());
+}
+
 } // namespace
 
+BENCHMARK(BM_SucheVieleTreffer)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Suche)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BlankeSchleife)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,23 +3,27 @@
 #include "cardfile/Datum.h"
 #include "cardfile/clsDatenbank.h"
 #include "common/basAllgemein.h"
+#include "compare/Vorfilter.h"
 #include "compare/clsVergleichen.h"
 #include "entry/Lektionen.h"
+#include "import/Zeilenquelle.h"
 
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
+#include <algorithm>
 #include <utility>
 
 namespace Suche {
 
 namespace {
 
-// Hits travel to the window in batches of this size, so that a file with many hits fills the
-// list while it is still being searched.
-constexpr size_t Stapelgröße = 2000;
 // The stop request and the progress are looked at every this many rows.
 constexpr qint64 Prüfabstand = 256;
+
+const QString KeineAktuelleDatei = QStringLiteral(
+    "Keine aktuelle PW-Datei! Möglicherweise muss diese Datei vor der Benutzung importiert "
+    "werden.");
 
 // Number → name of a small table (lessons, boxes), read once per file.
 QHash<qint64, QString> namen(clsDatenbank& Db, const QString& Sql) {
@@ -31,6 +35,21 @@ QHash<qint64, QString> namen(clsDatenbank& Db, const QString& Sql) {
     return liste;
 }
 
+QHash<qint64, QString> namen(Zeilenquelle& Quelle, const QString& Tabelle,
+                             const QStringList& Spalten) {
+    QHash<qint64, QString> liste;
+    QString fehler;
+    if (Quelle.TabelleVorhanden(Tabelle))
+        Quelle.Zeilen(
+            Tabelle, Spalten,
+            [&](const Zeilenquelle::Zeile& W) {
+                liste.insert(W[0].toLongLong(), W[1].toString());
+                return true;
+            },
+            &fehler);
+    return liste;
+}
+
 // The highest card number; the rows come in number order, so Nr / höchste is the position.
 qint64 höchsteNr(clsDatenbank& Db) {
     qint64 höchste = 0;
@@ -39,6 +58,196 @@ qint64 höchsteNr(clsDatenbank& Db) {
         return false;
     });
     return höchste;
+}
+
+// One file's search: the comparison with its quick test, the counts and the hit rows.
+class Durchsuchung {
+public:
+    Durchsuchung(int Datei, const Auftrag& Auftrag, const std::atomic_bool& Stopp, Stand* Stand)
+        : datei(qint16(Datei)), auftrag(Auftrag), stopp(Stopp), stand(Stand),
+          vorfilter(Auftrag.Suchtext, Auftrag.GrossKleinschreibung) {
+        vergleich.setVergleichsModus(Auftrag.Modus);
+        vergleich.setGrossKleinschreibung(Auftrag.GrossKleinschreibung);
+        fortschritt(0);
+    }
+
+    // A side as the file stores it: most sides fail the quick test and are never decoded.
+    // Dekodiert gives the side's text.
+    template <typename F> bool Passt(QByteArrayView Utf8, F&& Dekodiert) {
+        ++ergebnis.Seiten;
+        return vorfilter.Möglich(Utf8) && vergleichen(Dekodiert());
+    }
+    bool Passt(const QString& Seite) {
+        ++ergebnis.Seiten;
+        return vergleichen(Seite);
+    }
+
+    // Every this many rows: false when the search is to stop.
+    bool Weiter(qint64 Zeilen, qint64 Position, qint64 Ende) {
+        if (Zeilen % Prüfabstand != 0)
+            return true;
+        if (stopp.load(std::memory_order_relaxed)) {
+            ergebnis.Angehalten = true;
+            return false;
+        }
+        if (Ende > 0)
+            fortschritt(int(std::clamp<qint64>(Position * 1000 / Ende, 0, 999)));
+        if (stand)
+            stand->Treffer.store(ergebnis.Treffer, std::memory_order_relaxed);
+        return true;
+    }
+
+    // One row per matching side; Vorlage carries the card's columns.
+    void Treffer(Zeile&& Vorlage, bool MutterPasst, bool FremdPasst) {
+        Vorlage.Datei = datei;
+        if (MutterPasst && FremdPasst) {
+            Vorlage.Seite = 1;
+            ergebnis.Zeilen.push_back(Vorlage);
+        }
+        Vorlage.Seite = FremdPasst ? 2 : 1;
+        ergebnis.Zeilen.push_back(std::move(Vorlage));
+        ergebnis.Treffer += 1 + (MutterPasst && FremdPasst);
+    }
+
+    Dateiergebnis Ende(const QString& Fehler = {}) {
+        ergebnis.Fehler = Fehler;
+        fortschritt(1000);
+        if (stand)
+            stand->Treffer.store(ergebnis.Treffer, std::memory_order_relaxed);
+        return std::move(ergebnis);
+    }
+
+    const Suche::Auftrag& Gesucht() const { return auftrag; }
+    bool Angehalten() const { return ergebnis.Angehalten; }
+
+private:
+    bool vergleichen(const QString& Seite) {
+        return vergleich.Los(Seite, auftrag.Suchtext) && vergleich.Richtig();
+    }
+    void fortschritt(int Promille) {
+        if (stand)
+            stand->Promille.store(Promille, std::memory_order_relaxed);
+    }
+
+    const qint16 datei;
+    const Suche::Auftrag& auftrag;
+    const std::atomic_bool& stopp;
+    Stand* const stand;
+    clsVergleichen vergleich;
+    const Vorfilter vorfilter;
+    Dateiergebnis ergebnis;
+};
+
+// A card file of the current version: its rows straight from the engine.
+Dateiergebnis karteiDurchsuchen(clsDatenbank& Db, Durchsuchung& D) {
+    const Auftrag& auftrag = D.Gesucht();
+    const QString dateiname = Db.Datei(false, true);
+    const auto lektionen = namen(Db, "SELECT Nr, Lektion FROM Lektionen");
+    const auto fächer = namen(Db, "SELECT Fachnummer, Fachname FROM Fächer");
+    const qint64 höchste = höchsteNr(Db);
+
+    QString mutter, fremd;
+    qint64 zeilen = 0;
+    const bool gelesen = Db.Durchlaufen(
+        "SELECT Nr, Mutterwort, Fremdwort, LektionenNr, Fach», Fach« FROM Karteikarten",
+        [&](const Zeilenleser& z) {
+            if (!D.Weiter(++zeilen, z.Zahl(0), höchste))
+                return false;
+            const bool mutterPasst = auftrag.Muttersprache && D.Passt(
+                                                                  z.Utf8(1), [&]() -> auto& {
+                                                                      z.Text(1, mutter);
+                                                                      return mutter;
+                                                                  });
+            const bool fremdPasst = auftrag.Fremdsprache && D.Passt(
+                                                                z.Utf8(2), [&]() -> auto& {
+                                                                    z.Text(2, fremd);
+                                                                    return fremd;
+                                                                });
+            if (!mutterPasst && !fremdPasst)
+                return true;
+            Zeile treffer;
+            treffer.Nr = qint32(z.Zahl(0));
+            treffer.Dateiname = dateiname;
+            treffer.Lektion = lektionen.value(z.Zahl(3));
+            treffer.FachVor = fächer.value(z.Zahl(4));
+            treffer.FachZurück = fächer.value(z.Zahl(5));
+            treffer.Mutterwort = mutterPasst ? mutter : z.Text(1);
+            treffer.Fremdwort = fremdPasst ? fremd : z.Text(2);
+            D.Treffer(std::move(treffer), mutterPasst, fremdPasst);
+            return true;
+        });
+    return D.Ende(gelesen ? QString() : Db.AktionFehlermeldung());
+}
+
+// The columns of the card table that a search or a shown card reads through a row source: the
+// first column is the card's number, whatever it is called, then the two sides, Weitere, and
+// the boxes and the lesson where the file has them.
+struct Kartenspalten {
+    QStringList namen;
+    int fachVor = -1; // -1: the file has no boxes of both directions
+    int lektion = -1; // -1: the file has no lessons
+
+    Kartenspalten(Zeilenquelle& Quelle, const QStringList& Weitere) {
+        const QStringList vorhanden = Quelle.Spalten("Karteikarten");
+        namen = QStringList{vorhanden.value(0), "Mutterwort", "Fremdwort"} + Weitere;
+        const auto hat = [&](const char* Spalte) {
+            return vorhanden.contains(QString::fromUtf8(Spalte), Qt::CaseInsensitive);
+        };
+        if (hat("Fach»") && hat("Fach«")) {
+            fachVor = int(namen.size());
+            namen << "Fach»"
+                  << "Fach«";
+        }
+        if (hat("LektionenNr") && Quelle.TabelleVorhanden("Lektionen")) {
+            lektion = int(namen.size());
+            namen << "LektionenNr";
+        }
+    }
+};
+
+// A card file of an older version or one kept by the older engine, read through its row
+// source; it is never written.
+Dateiergebnis quelleDurchsuchen(Zeilenquelle& Quelle, Durchsuchung& D) {
+    if (!Quelle.TabelleVorhanden("Karteikarten"))
+        return D.Ende(KeineAktuelleDatei);
+    const Auftrag& auftrag = D.Gesucht();
+    const QString dateiname = QFileInfo(Quelle.Datei()).fileName();
+    const Kartenspalten spalten(Quelle, {});
+    const auto lektionen = namen(Quelle, "Lektionen", {"Nr", "Lektion"});
+    const auto eigeneFächer = namen(Quelle, "Fächer", {"Fachnummer", "Fachname"});
+    const auto& fächer = eigeneFächer.isEmpty() ? auftrag.Fachnamen : eigeneFächer;
+    const qint64 anzahl = Quelle.Anzahl("Karteikarten");
+
+    qint64 zeilen = 0;
+    QString fehler;
+    const bool gelesen = Quelle.Zeilen(
+        "Karteikarten", spalten.namen,
+        [&](const Zeilenquelle::Zeile& W) {
+            ++zeilen;
+            if (!D.Weiter(zeilen, zeilen, anzahl))
+                return false;
+            const QString mutter = W[1].toString();
+            const QString fremd = W[2].toString();
+            const bool mutterPasst = auftrag.Muttersprache && D.Passt(mutter);
+            const bool fremdPasst = auftrag.Fremdsprache && D.Passt(fremd);
+            if (!mutterPasst && !fremdPasst)
+                return true;
+            Zeile treffer;
+            treffer.Nr = qint32(W[0].toLongLong());
+            treffer.Dateiname = dateiname;
+            if (spalten.lektion >= 0)
+                treffer.Lektion = lektionen.value(W[size_t(spalten.lektion)].toLongLong());
+            if (spalten.fachVor >= 0) {
+                treffer.FachVor = fächer.value(W[size_t(spalten.fachVor)].toLongLong());
+                treffer.FachZurück = fächer.value(W[size_t(spalten.fachVor) + 1].toLongLong());
+            }
+            treffer.Mutterwort = mutter;
+            treffer.Fremdwort = fremd;
+            D.Treffer(std::move(treffer), mutterPasst, fremdPasst);
+            return true;
+        },
+        &fehler);
+    return D.Ende(gelesen || D.Angehalten() ? QString() : fehler);
 }
 
 } // namespace
@@ -81,115 +290,22 @@ Zeile NichtsGefundenZeile() {
 }
 
 Dateiergebnis DateiDurchsuchen(int Datei, const QString& Pfad, const Auftrag& Auftrag,
-                               const Liefern& Liefern, const std::atomic_bool& Stopp,
-                               std::atomic_int* Promille) {
-    Dateiergebnis ergebnis;
-    const auto fortschritt = [&](int Wert) {
-        if (Promille)
-            Promille->store(Wert, std::memory_order_relaxed);
-    };
-    if (Pfad.isEmpty()) {
-        ergebnis.Fehler = "Für dieses Kästchen ist keine zuletzt geöffnete Datei eingetragen.";
-        return ergebnis;
+                               const std::atomic_bool& Stopp, Stand* Stand) {
+    Durchsuchung d(Datei, Auftrag, Stopp, Stand);
+    if (Pfad.isEmpty())
+        return d.Ende("Für dieses Kästchen ist keine zuletzt geöffnete Datei eingetragen.");
+    if (!QFileInfo(Pfad).isFile())
+        return d.Ende("Die Datei wurde nicht gefunden.");
+    if (!Zeilenquelle::IstJetDatei(Pfad)) {
+        clsDatenbank db;
+        if (!db.DBOpen(Pfad, false))
+            return d.Ende(db.AktionFehlermeldung());
+        if (db.AufVer2004BTesten())
+            return karteiDurchsuchen(db, d);
     }
-    if (!QFileInfo(Pfad).isFile()) {
-        ergebnis.Fehler = "Die Datei wurde nicht gefunden.";
-        return ergebnis;
-    }
-    clsDatenbank db;
-    if (!db.DBOpen(Pfad, false)) {
-        ergebnis.Fehler = db.AktionFehlermeldung();
-        return ergebnis;
-    }
-    if (!db.AufVer2004BTesten()) {
-        ergebnis.Fehler = "Keine aktuelle PW-Datei! Möglicherweise muss diese Datei vor der "
-                          "Benutzung importiert werden.";
-        return ergebnis;
-    }
-
-    const QString dateiname = db.Datei(false, true);
-    const auto lektionen = namen(db, "SELECT Nr, Lektion FROM Lektionen");
-    const auto fächer = namen(db, "SELECT Fachnummer, Fachname FROM Fächer");
-    const qint64 höchste = höchsteNr(db);
-
-    clsVergleichen vergleich;
-    vergleich.setVergleichsModus(Auftrag.Modus);
-    vergleich.setGrossKleinschreibung(Auftrag.GrossKleinschreibung);
-    // A side can only match when the search text occurs in it at all, trimmed and upper-cased
-    // as the comparison does it: a quick test that spares splitting the many sides that cannot.
-    QString such = Auftrag.Suchtext;
-    while (such.startsWith(u' '))
-        such.remove(0, 1);
-    while (such.endsWith(u' '))
-        such.chop(1);
-    if (!Auftrag.GrossKleinschreibung)
-        such = such.toUpper();
-    QString gross;
-    const auto passt = [&](const QString& Seite) {
-        ++ergebnis.Seiten;
-        if (Auftrag.GrossKleinschreibung) {
-            if (!Seite.contains(such))
-                return false;
-        } else {
-            gross.resize(0);
-            gross.append(Seite);
-            gross = std::move(gross).toUpper();
-            if (!gross.contains(such))
-                return false;
-        }
-        return vergleich.Los(Seite, Auftrag.Suchtext) && vergleich.Richtig();
-    };
-
-    std::vector<Zeile> stapel;
-    QString mutter, fremd;
-    qint64 zeilen = 0;
-    const bool gelesen = db.Durchlaufen(
-        "SELECT Nr, Mutterwort, Fremdwort, LektionenNr, Fach», Fach« FROM Karteikarten",
-        [&](const Zeilenleser& z) {
-            if (++zeilen % Prüfabstand == 0) {
-                if (Stopp.load(std::memory_order_relaxed))
-                    return false;
-                if (höchste > 0)
-                    fortschritt(int(z.Zahl(0) * 1000 / höchste));
-            }
-            bool mutterPasst = false, fremdPasst = false;
-            if (Auftrag.Muttersprache) {
-                z.Text(1, mutter);
-                mutterPasst = passt(mutter);
-            }
-            if (Auftrag.Fremdsprache) {
-                z.Text(2, fremd);
-                fremdPasst = passt(fremd);
-            }
-            if (!mutterPasst && !fremdPasst)
-                return true;
-            Zeile treffer;
-            treffer.Datei = qint16(Datei);
-            treffer.Nr = qint32(z.Zahl(0));
-            treffer.Dateiname = dateiname;
-            treffer.Lektion = lektionen.value(z.Zahl(3));
-            treffer.FachVor = fächer.value(z.Zahl(4));
-            treffer.FachZurück = fächer.value(z.Zahl(5));
-            treffer.Mutterwort = Auftrag.Muttersprache ? mutter : z.Text(1);
-            treffer.Fremdwort = Auftrag.Fremdsprache ? fremd : z.Text(2);
-            for (const auto& [seite, trifft] :
-                 {std::pair{1, mutterPasst}, std::pair{2, fremdPasst}}) {
-                if (!trifft)
-                    continue;
-                treffer.Seite = qint16(seite);
-                stapel.push_back(treffer);
-                ++ergebnis.Treffer;
-            }
-            if (stapel.size() >= Stapelgröße)
-                Liefern(std::exchange(stapel, {}));
-            return true;
-        });
-    if (!gelesen)
-        ergebnis.Fehler = db.AktionFehlermeldung();
-    if (!stapel.empty())
-        Liefern(std::move(stapel));
-    fortschritt(1000);
-    return ergebnis;
+    QString fehler;
+    const auto quelle = Zeilenquelle::Öffnen(Pfad, &fehler);
+    return quelle ? quelleDurchsuchen(*quelle, d) : d.Ende(fehler);
 }
 
 QString Statustext(qint64 Treffer, qint64 DurchsuchteSeiten, bool Abgebrochen,
@@ -207,14 +323,28 @@ QString Statustext(qint64 Treffer, qint64 DurchsuchteSeiten, bool Abgebrochen,
     return text;
 }
 
+namespace {
+
+QString nichtMehrDa(qint32 Nr, const QString& Dateiname) {
+    return "Die Karteikarte mit der Schlüsselnummer " + QString::number(Nr) +
+           " ist nicht mehr in der Datei " + Dateiname + ".";
+}
+
+QString anzeige(KarteikartenSatz& Karte) {
+    // Unknown counters: the information leaves out the sentence on right and wrong answers.
+    Karte.Richtig = Karte.Falsch = -1;
+    return "-> " + Karte.Mutterwort + "\r-> " + Karte.Fremdwort + "\r\r" + KarteikartenInfo(Karte);
+}
+
+} // namespace
+
 std::optional<QString> KarteText(clsDatenbank& Db, qint32 Nr) {
     const RowSetPtr zeile =
         Db.Execute("SELECT * FROM Karteikarten WHERE Nr = " + QString::number(Nr));
     if (!zeile)
         return std::nullopt;
     if (zeile->eof())
-        return "Die Karteikarte mit der Schlüsselnummer " + QString::number(Nr) +
-               " ist nicht mehr in der Datei " + Db.Datei(false, true) + ".";
+        return nichtMehrDa(Nr, Db.Datei(false, true));
     KarteikartenSatz karte;
     karte.Nr = Nr;
     karte.Mutterwort = zeile->value("Mutterwort").toString();
@@ -223,9 +353,35 @@ std::optional<QString> KarteText(clsDatenbank& Db, qint32 Nr) {
     karte.LetztesLerndatum = Datum::ausZahl(zeile->value("LetztesLerndatum").toDouble());
     karte.LektionenNr = qint16(zeile->value("LektionenNr").toInt());
     karte.Lektion = Lektion(karte.LektionenNr, &Db);
-    // Unknown counters: the information leaves out the sentence on right and wrong answers.
-    karte.Richtig = karte.Falsch = -1;
-    return "-> " + karte.Mutterwort + "\r-> " + karte.Fremdwort + "\r\r" + KarteikartenInfo(karte);
+    return anzeige(karte);
+}
+
+std::optional<QString> KarteText(Zeilenquelle& Quelle, qint32 Nr, QString* Fehler) {
+    const Kartenspalten spalten(Quelle, {"Eingabedatum", "LetztesLerndatum"});
+    std::optional<KarteikartenSatz> karte;
+    const bool gelesen = Quelle.Zeilen(
+        "Karteikarten", spalten.namen,
+        [&](const Zeilenquelle::Zeile& W) {
+            if (W[0].toLongLong() != Nr)
+                return true;
+            karte.emplace();
+            karte->Nr = Nr;
+            karte->Mutterwort = W[1].toString();
+            karte->Fremdwort = W[2].toString();
+            karte->Eingabedatum = Datum::ausZahl(W[3].toDouble());
+            karte->LetztesLerndatum = Datum::ausZahl(W[4].toDouble());
+            if (spalten.lektion >= 0)
+                karte->LektionenNr = qint16(W[size_t(spalten.lektion)].toInt());
+            return false;
+        },
+        Fehler);
+    if (!gelesen)
+        return std::nullopt;
+    if (!karte)
+        return nichtMehrDa(Nr, QFileInfo(Quelle.Datei()).fileName());
+    if (spalten.lektion >= 0)
+        karte->Lektion = namen(Quelle, "Lektionen", {"Nr", "Lektion"}).value(karte->LektionenNr);
+    return anzeige(*karte);
 }
 
 QString SuchtextFehler(const QString& Suchtext) {

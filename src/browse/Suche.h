@@ -1,12 +1,13 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <atomic>
-#include <functional>
 #include <optional>
 #include <vector>
 
+class Zeilenquelle;
 class clsDatenbank;
 
 // Searching card files for a text with the match rules of clsVergleichen (modes 0 to 2): the
@@ -21,6 +22,9 @@ struct Auftrag {
     bool GrossKleinschreibung = false;
     bool Muttersprache = true; // side 1, Mutterwort
     bool Fremdsprache = true;  // side 2, Fremdwort
+    // Box names for files without a box table of their own (older versions): those of the
+    // open card file.
+    QHash<qint64, QString> Fachnamen{};
 };
 
 // One row of the result list: a matching card side, a file that could not be searched, or the
@@ -52,22 +56,25 @@ Zeile NichtsGefundenZeile();
 
 // How the search of one file ended.
 struct Dateiergebnis {
-    qint64 Seiten = 0;  // card sides compared
-    qint64 Treffer = 0; // matching card sides
-    QString Fehler;     // why the file was not (completely) searched; empty when it was
+    qint64 Seiten = 0;         // card sides compared
+    qint64 Treffer = 0;        // matching card sides
+    bool Angehalten = false;   // the stop request came before the file's last card
+    QString Fehler;            // why the file was not (completely) searched; empty when it was
+    std::vector<Zeile> Zeilen; // the hits, in the order of the file's cards
 };
 
-// Receives the hits of a file in batches, in the order of the rows; called on the searching
-// thread.
-using Liefern = std::function<void(std::vector<Zeile>&&)>;
+// Where the search of one file stands, for a window that watches it from another thread.
+struct Stand {
+    std::atomic_int Promille{-1}; // position in the file (0..1000); -1 before the start
+    std::atomic<qint64> Treffer{0};
+};
 
-// Searches the card file Pfad (the file box Datei) on a connection of its own and hands its
-// hits to Liefern. Stops soon after Stopp is set. Promille, if given, follows the position in
-// the file (0..1000). Never reports anything itself: a file that is missing, damaged, locked or
-// of an older version ends with Fehler set. Safe to run for different files at the same time.
+// Searches the card file Pfad (the file box Datei) on a connection of its own. Stops soon
+// after Stopp is set. Never reports anything itself: a file that is missing, damaged or locked
+// ends with Fehler set. A card file of an older version, or one kept by the older engine, is
+// read read-only through its row source. Safe to run for different files at the same time.
 Dateiergebnis DateiDurchsuchen(int Datei, const QString& Pfad, const Auftrag& Auftrag,
-                               const Liefern& Liefern, const std::atomic_bool& Stopp,
-                               std::atomic_int* Promille = nullptr);
+                               const std::atomic_bool& Stopp, Stand* Stand = nullptr);
 
 // The status text at the end of a search: the counts (or "Nichts gefunden"), whether the user
 // stopped it, and the files that could not be searched.
@@ -78,6 +85,8 @@ QString Statustext(qint64 Treffer, qint64 DurchsuchteSeiten, bool Abgebrochen,
 // without the answer counters. Nothing when the statement failed (the connection reported
 // it); a note when the card is no longer in the file.
 std::optional<QString> KarteText(clsDatenbank& Db, qint32 Nr);
+// The same for a file read through its row source; nothing and Fehler when it cannot be read.
+std::optional<QString> KarteText(Zeilenquelle& Quelle, qint32 Nr, QString* Fehler);
 
 // The comparison's message when the search text itself cannot be searched for (a line break);
 // empty when it can.

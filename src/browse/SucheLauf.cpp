@@ -5,20 +5,19 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <QtConcurrent>
-#include <mutex>
 #include <numeric>
+#include <utility>
 
-// What the searching threads share with the window: the stop request, the rows not yet in the
-// list and the position in each file. Held by the threads too, so it outlives the window.
+// What the searching threads share with the window: the stop request, where each file stands
+// and the hits of each file until the window takes them. Held by the threads too, so it
+// outlives the window.
 struct SucheLauf::Gemeinsam {
-    explicit Gemeinsam(int Dateien) : promille(new std::atomic_int[size_t(Dateien)]) {
-        for (int i = 0; i < Dateien; ++i)
-            promille[size_t(i)] = -1; // not started
-    }
+    explicit Gemeinsam(int Dateien)
+        : stand(new Suche::Stand[size_t(Dateien)]), zeilen(size_t(Dateien)) {}
     std::atomic_bool stopp{false};
-    std::mutex sperre;
-    std::vector<Suche::Zeile> eingang;
-    std::unique_ptr<std::atomic_int[]> promille;
+    std::unique_ptr<Suche::Stand[]> stand;
+    // Written by the file's thread before its result is reported, read by the window after.
+    std::vector<std::vector<Suche::Zeile>> zeilen;
 };
 
 namespace {
@@ -29,10 +28,7 @@ constexpr int TaktMs = 100;
 SucheLauf::SucheLauf(SucheErgebnisse& Ergebnisse, QObject* parent)
     : QObject(parent), ergebnisse(Ergebnisse), takt(new QTimer(this)) {
     takt->setInterval(TaktMs);
-    connect(takt, &QTimer::timeout, this, [this] {
-        Abholen();
-        emit Zwischenstand();
-    });
+    connect(takt, &QTimer::timeout, this, &SucheLauf::Zwischenstand);
     connect(&wächter, &QFutureWatcherBase::resultReadyAt, this, &SucheLauf::DateiFertig);
     connect(&wächter, &QFutureWatcherBase::finished, this, &SucheLauf::Beenden);
 }
@@ -48,39 +44,34 @@ void SucheLauf::Starten(const Suche::Auftrag& Auftrag, const QList<Datei>& Datei
         return;
     läuft = true;
     abgebrochen = false;
-    treffer = 0;
     seiten = 0;
     übersprungen.clear();
     dateien = Dateien;
+    abgeholt = QList<bool>(Dateien.size(), false);
     gemeinsam = std::make_shared<Gemeinsam>(int(Dateien.size()));
 
     QList<int> positionen(Dateien.size());
     std::iota(positionen.begin(), positionen.end(), 0);
     auto g = gemeinsam;
     wächter.setFuture(QtConcurrent::mapped(positionen, [g, Auftrag, Dateien](int Position) {
-        if (g->stopp)
-            return Suche::Dateiergebnis{};
-        g->promille[size_t(Position)] = 0;
+        Suche::Dateiergebnis e;
+        if (g->stopp) {
+            e.Angehalten = true;
+            return e;
+        }
         const Datei& d = Dateien[Position];
-        return Suche::DateiDurchsuchen(
-            d.Index, d.Pfad, Auftrag,
-            [g](std::vector<Suche::Zeile>&& Zeilen) {
-                const std::lock_guard schloss(g->sperre);
-                if (g->eingang.empty())
-                    g->eingang = std::move(Zeilen);
-                else
-                    std::move(Zeilen.begin(), Zeilen.end(), std::back_inserter(g->eingang));
-            },
-            g->stopp, &g->promille[size_t(Position)]);
+        e = Suche::DateiDurchsuchen(d.Index, d.Pfad, Auftrag, g->stopp,
+                                    &g->stand[size_t(Position)]);
+        g->zeilen[size_t(Position)] = std::move(e.Zeilen);
+        e.Zeilen = {};
+        return e;
     }));
     takt->start();
 }
 
 void SucheLauf::Anhalten() {
-    if (!läuft)
-        return;
-    abgebrochen = true;
-    gemeinsam->stopp = true;
+    if (läuft)
+        gemeinsam->stopp = true;
 }
 
 void SucheLauf::Abwarten() {
@@ -88,47 +79,41 @@ void SucheLauf::Abwarten() {
         return;
     wächter.waitForFinished();
     // The watcher tells of the end through the event loop; do its work now.
-    for (int i = 0; i < dateien.size(); ++i)
-        DateiFertig(i);
     Beenden();
 }
 
-void SucheLauf::Abholen() {
-    if (!gemeinsam)
-        return;
-    std::vector<Suche::Zeile> neue;
-    {
-        const std::lock_guard schloss(gemeinsam->sperre);
-        neue.swap(gemeinsam->eingang);
-    }
-    for (const Suche::Zeile& z : neue)
-        treffer += z.art == Suche::Zeile::Art::Treffer;
-    ergebnisse.Anhängen(std::move(neue));
-}
-
 void SucheLauf::DateiFertig(int Position) {
-    if (!läuft || !wächter.future().isResultReadyAt(Position))
+    if (!läuft || abgeholt[Position] || !wächter.future().isResultReadyAt(Position))
         return;
+    abgeholt[Position] = true;
     const Suche::Dateiergebnis e = wächter.resultAt(Position);
+    seiten += e.Seiten;
+    abgebrochen = abgebrochen || e.Angehalten;
+    ergebnisse.Anhängen(std::exchange(gemeinsam->zeilen[size_t(Position)], {}));
     const Datei& d = dateien[Position];
-    if (e.Fehler.isEmpty() || übersprungen.contains(d.Index))
-        return;
-    Abholen();
-    std::vector<Suche::Zeile> fehler{Suche::Fehlerzeile(d.Index, d.Pfad, e.Fehler)};
-    ergebnisse.Anhängen(std::move(fehler));
-    übersprungen.insert(d.Index, d.Pfad.isEmpty() ? d.Beschriftung : QFileInfo(d.Pfad).fileName());
+    if (!e.Fehler.isEmpty()) {
+        ergebnisse.Anhängen({Suche::Fehlerzeile(d.Index, d.Pfad, e.Fehler)});
+        übersprungen.insert(d.Index,
+                            d.Pfad.isEmpty() ? d.Beschriftung : QFileInfo(d.Pfad).fileName());
+    }
+    emit Zwischenstand();
 }
 
 void SucheLauf::Beenden() {
     if (!läuft)
         return;
+    for (int i = 0; i < dateien.size(); ++i)
+        DateiFertig(i);
     takt->stop();
-    Abholen();
-    const auto ergebnisseDerDateien = wächter.future().results();
-    for (const Suche::Dateiergebnis& e : ergebnisseDerDateien)
-        seiten += e.Seiten;
     läuft = false;
     emit Fertig();
+}
+
+qint64 SucheLauf::Treffer() const {
+    qint64 summe = 0;
+    for (int i = 0; gemeinsam && i < dateien.size(); ++i)
+        summe += gemeinsam->stand[size_t(i)].Treffer.load(std::memory_order_relaxed);
+    return summe;
 }
 
 int SucheLauf::Fortschritt() const {
@@ -136,7 +121,7 @@ int SucheLauf::Fortschritt() const {
         return 0;
     qint64 summe = 0;
     for (int i = 0; i < dateien.size(); ++i)
-        summe += std::max(0, gemeinsam->promille[size_t(i)].load());
+        summe += std::max(0, gemeinsam->stand[size_t(i)].Promille.load());
     return int(summe / 10 / dateien.size());
 }
 
@@ -145,7 +130,7 @@ QStringList SucheLauf::InArbeit() const {
     if (!läuft)
         return namen;
     for (int i = 0; i < dateien.size(); ++i) {
-        const int p = gemeinsam->promille[size_t(i)].load();
+        const int p = gemeinsam->stand[size_t(i)].Promille.load();
         if (p >= 0 && p < 1000)
             namen << dateien[i].Beschriftung;
     }

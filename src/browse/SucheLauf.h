@@ -13,9 +13,9 @@ class QTimer;
 class SucheErgebnisse;
 
 // One run of the search over several card files: the files are searched side by side on the
-// thread pool, their hits reach the result list in batches on the window's thread, and the run
-// can be stopped at any time. Each file runs on a connection of its own, so the program's
-// connection is never touched.
+// thread pool, the hits of each file reach the result list in one piece on the window's thread
+// when that file is done, and the run can be stopped at any time. Each file runs on a
+// connection of its own, so the program's connection is never touched.
 class SucheLauf : public QObject {
     Q_OBJECT
 public:
@@ -39,8 +39,10 @@ public:
     void Abwarten();
 
     bool Laeuft() const { return läuft; }
+    // Whether the stop came while a file was still to be searched (to its end).
     bool Abgebrochen() const { return abgebrochen; }
-    qint64 Treffer() const { return treffer; }
+    // Matching card sides found so far (all of them once the run has ended).
+    qint64 Treffer() const;
     qint64 DurchsuchteSeiten() const { return seiten; }
     // 0..100 over all files of the run.
     int Fortschritt() const;
@@ -59,7 +61,6 @@ signals:
 #ifndef Q_MOC_RUN
 private:
     struct Gemeinsam;
-    void Abholen();
     void DateiFertig(int Position);
     void Beenden();
 
@@ -68,8 +69,8 @@ private:
     QFutureWatcher<Suche::Dateiergebnis> wächter;
     QTimer* takt;
     QList<Datei> dateien;
+    QList<bool> abgeholt;
     QMap<int, QString> übersprungen;
-    qint64 treffer = 0;
     qint64 seiten = 0;
     bool läuft = false;
     bool abgebrochen = false;

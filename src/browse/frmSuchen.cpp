@@ -7,6 +7,7 @@
 #include "common/Dialoge.h"
 #include "common/basAllgemein.h"
 #include "common/basAllgemeinGui.h"
+#include "import/Zeilenquelle.h"
 #include "inputaids/frmZeichentabelle.h"
 #include "mainwindow/frmPaukwerk.h"
 #include "peripheral/Karteikasten.h"
@@ -328,6 +329,7 @@ void frmSuchen::Suchen() {
     auftrag.GrossKleinschreibung = m_chkGroßKleinschreibung->isChecked();
     auftrag.Muttersprache = m_chkMuttersprache->isChecked();
     auftrag.Fremdsprache = m_chkFremdsprache->isChecked();
+    auftrag.Fachnamen = Fachnamen();
     // Ticked boxes are searched even when disabled: a missing file then gets its error row.
     QList<SucheLauf::Datei> dateien;
     for (int n = 1; n <= 8; ++n) {
@@ -400,10 +402,34 @@ void frmSuchen::ErgebnisZeigen(int Reihe) {
     }
     const QString pfad = m_chkSprachen.at(size_t(zeile.Datei - 1))->property("Pfad").toString();
     const qint32 nr = zeile.Nr;
-    if (!m_cSuchDB->DBOpen(pfad, true))
-        return;
-    if (const auto text = Suche::KarteText(*m_cSuchDB, nr))
+    std::optional<QString> text;
+    if (Zeilenquelle::IstJetDatei(pfad)) {
+        // The engine of the card files cannot open these; they are read as the search read them.
+        QString fehler;
+        const auto quelle = Zeilenquelle::Öffnen(pfad, &fehler);
+        if (quelle)
+            text = Suche::KarteText(*quelle, nr, &fehler);
+        if (!text) {
+            Dialoge::dienst().Meldung(fehler, Dialoge::Knöpfe::OK, Dialoge::Symbol::Stopp);
+            return;
+        }
+    } else {
+        if (!m_cSuchDB->DBOpen(pfad, true))
+            return;
+        text = Suche::KarteText(*m_cSuchDB, nr);
+    }
+    if (text)
         Dialoge::dienst().Meldung(*text, Dialoge::Knöpfe::OK, Dialoge::Symbol::Information);
+}
+
+QHash<qint64, QString> frmSuchen::Fachnamen() {
+    QHash<qint64, QString> namen;
+    if (!cDBPW().DBState())
+        return namen;
+    if (const RowSetPtr fächer = cDBPW().AbfrageStill("SELECT Fachnummer, Fachname FROM Fächer"))
+        for (fächer->moveFirst(); !fächer->eof(); fächer->moveNext())
+            namen.insert(fächer->value(0).toLongLong(), fächer->value(1).toString());
+    return namen;
 }
 
 void frmSuchen::reject() {

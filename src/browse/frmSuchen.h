@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QHash>
 #include <array>
 #include <memory>
 
@@ -72,6 +73,8 @@ private:
     void SpalteSortieren(int Spalte);
     void SortierteZeileZeigen();
     void Statustext(const QString& Text);
+    // The box names of the open card file, for searched files without their own.
+    static QHash<qint64, QString> Fachnamen();
 
     QWidget* besitzer = nullptr;
     std::unique_ptr<clsDatenbank> m_cSuchDB;

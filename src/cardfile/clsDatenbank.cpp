@@ -54,13 +54,17 @@ bool Zeilenleser::IstLeer(int Spalte) const {
     return sqlite3_column_type(anweisung, Spalte) == SQLITE_NULL;
 }
 
-void Zeilenleser::Text(int Spalte, QString& Ziel) const {
+QByteArrayView Zeilenleser::Utf8(int Spalte) const {
     const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(anweisung, Spalte));
-    const int länge = sqlite3_column_bytes(anweisung, Spalte);
+    return QByteArrayView(utf8, sqlite3_column_bytes(anweisung, Spalte));
+}
+
+void Zeilenleser::Text(int Spalte, QString& Ziel) const {
+    const QByteArrayView utf8 = Utf8(Spalte);
     // UTF-16 never needs more code units than UTF-8 has bytes.
-    Ziel.resize(länge);
+    Ziel.resize(utf8.size());
     QStringDecoder dekoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
-    const QChar* ende = dekoder.appendToBuffer(Ziel.data(), QByteArrayView(utf8, länge));
+    const QChar* ende = dekoder.appendToBuffer(Ziel.data(), utf8);
     Ziel.truncate(ende - Ziel.constData());
 }
 

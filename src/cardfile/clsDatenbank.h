@@ -2,6 +2,7 @@
 
 #include "cardfile/RowSet.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariantList>
 #include <functional>
@@ -16,6 +17,8 @@ public:
     // Column positions are 0-based, as in the statement's column list.
     qint64 Zahl(int Spalte) const;
     bool IstLeer(int Spalte) const;
+    // The column's text as the file stores it, valid until the next row.
+    QByteArrayView Utf8(int Spalte) const;
     // Decodes the text of the column into Ziel, reusing Ziel's memory when it is not shared.
     void Text(int Spalte, QString& Ziel) const;
     QString Text(int Spalte) const;

@@ -4,11 +4,16 @@
 #include "Kartengenerator.h"
 #include "browse/SucheErgebnisse.h"
 #include "cardfile/clsDatenbank.h"
+#include "compare/clsVergleichen.h"
+#include "import/Importdaten.h"
+#include "import/Zeilenquelle.h"
 #include "support/ScriptedDialoge.h"
 #include "support/TestUmgebung.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QPersistentModelIndex>
+#include <random>
 #include <sqlite3.h>
 
 using Suche::Zeile;
@@ -48,15 +53,10 @@ protected:
                        bool Stopp = false) {
         Lauf lauf;
         const std::atomic_bool stopp = Stopp;
-        lauf.ergebnis = Suche::DateiDurchsuchen(
-            Datei, Pfad, Auftrag,
-            [&](std::vector<Zeile>&& Zeilen) {
-                for (Zeile& z : Zeilen) {
-                    lauf.schlüssel << z.Schlüssel();
-                    lauf.zeilen.push_back(std::move(z));
-                }
-            },
-            stopp);
+        lauf.ergebnis = Suche::DateiDurchsuchen(Datei, Pfad, Auftrag, stopp);
+        lauf.zeilen = std::move(lauf.ergebnis.Zeilen);
+        for (const Zeile& z : lauf.zeilen)
+            lauf.schlüssel << z.Schlüssel();
         return lauf;
     }
     static Zeile treffer(qint32 Nr, int Seite, int Datei, const QString& Mutterwort = {}) {
@@ -159,6 +159,8 @@ TEST_F(SucheTest, DateienDieNichtDurchsuchtWerdenKoennen) {
                      nullptr, nullptr);
         sqlite3_close(db);
     }
+    const QString v2003 = pfad("2003.PW");
+    sqliteQuelleAnlegen(v2003, Layout::V2003);
     // A real file cut in half: its header and schema read, its cards do not.
     const QString halb = pfad("Halb.PW");
     QString fehler;
@@ -177,7 +179,8 @@ TEST_F(SucheTest, DateienDieNichtDurchsuchtWerdenKoennen) {
         {pfad("Weg.PW"), "Die Datei wurde nicht gefunden.", 0},
         {pfad("."), "Die Datei wurde nicht gefunden.", 0},
         {kaputt, "keine Kartei oder sie ist beschädigt", 0},
-        {alt, "Keine aktuelle PW-Datei!", 0},
+        {alt, "Die Spalte 'Fremdwort' fehlt", 0},
+        {v2003, "Keine aktuelle PW-Datei!", 0},
         {halb, "beschädigt", -1},
         {schreibgeschützt, "", 1},
         {gut, "", 3},
@@ -196,6 +199,163 @@ TEST_F(SucheTest, DateienDieNichtDurchsuchtWerdenKoennen) {
         }
     }
     EXPECT_TRUE(dialoge.aufrufe().empty());
+}
+
+// Card files of version 2004 (both engines) and current ones kept by the older engine are
+// searched read-only through their row sources, with their lessons; boxes are named by the
+// file's own box table, else as in the open card file. A found card shows from the same file.
+TEST_F(SucheTest, AeltereDateienWerdenNurGelesen) {
+    const QString v2004 = pfad("V2004.PW");
+    sqliteQuelleAnlegen(v2004, Layout::V2004);
+    const QString ohneLektionen = pfad("OhneLektionen.PW");
+    sqliteQuelleAnlegen(ohneLektionen, Layout::V2004OhneLektionen);
+    struct Fall {
+        QString pfad;
+        QString lektion, fachVor, fachZurück;
+    };
+    const Fall fälle[] = {
+        {fixtur("Franzoesisch-aktuell.PW"), "Lektion 1-10\\Kapitel 1", "Lernfach 2", "Lernfach 1"},
+        {fixtur("Franzoesisch-aktuell-Access2003.PW"), "Lektion 1-10\\Kapitel 1", "Lernfach 2",
+         "Lernfach 1"},
+        {fixtur("Franzoesisch-2004.PW"), "Lektion 1-10\\Kapitel 1", "Zwei", "Eins"},
+        {fixtur("Franzoesisch-2004-ohne-Lektionen.PW"), "", "Zwei", "Eins"},
+        {v2004, "Lektion 1-10\\Kapitel 1", "Zwei", "Eins"},
+        {ohneLektionen, "", "Zwei", "Eins"},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.pfad.toStdString());
+        const auto prüfsumme = [&] {
+            QFile d(f.pfad);
+            d.open(QIODevice::ReadOnly);
+            return QCryptographicHash::hash(d.readAll(), QCryptographicHash::Sha256);
+        };
+        const QByteArray vorher = prüfsumme();
+        Suche::Auftrag auftrag{"gebäude", 2, false, true, true};
+        auftrag.Fachnamen = {{1, "Eins"}, {2, "Zwei"}};
+        const Lauf lauf = suchen(f.pfad, auftrag, 3);
+        EXPECT_EQ(lauf.ergebnis.Fehler, "");
+        ASSERT_EQ(lauf.schlüssel, QStringList{"31Nr1"});
+        const Zeile& z = lauf.zeilen[0];
+        EXPECT_EQ(z.Dateiname, QFileInfo(f.pfad).fileName());
+        EXPECT_EQ(z.Lektion, f.lektion);
+        EXPECT_EQ(z.FachVor, f.fachVor);
+        EXPECT_EQ(z.FachZurück, f.fachZurück);
+        EXPECT_EQ(z.Mutterwort, "Haus; Gebäude (Bauwerk)");
+        EXPECT_EQ(z.Fremdwort, "house; building");
+        EXPECT_EQ(lauf.ergebnis.Seiten, 16);
+        // the cards with quotes, % and _ are found as plain text
+        EXPECT_EQ(suchen(f.pfad, {"\"principale\"", 0, false, true, true}).schlüssel,
+                  QStringList{"12Nr4"});
+        EXPECT_EQ(suchen(f.pfad, {"sicher_nicht", 1, true, true, true}).schlüssel,
+                  QStringList{"12Nr6"});
+
+        QString fehler;
+        const auto quelle = Zeilenquelle::Öffnen(f.pfad, &fehler);
+        ASSERT_TRUE(quelle) << fehler.toStdString();
+        const auto text = Suche::KarteText(*quelle, 5, &fehler);
+        ASSERT_TRUE(text) << fehler.toStdString();
+        EXPECT_TRUE(text->startsWith("-> größer; höher\r-> plus grand\r\r")) << text->toStdString();
+        EXPECT_EQ(text->contains("Verben und Adjektive"), !f.lektion.isEmpty());
+        EXPECT_TRUE(Suche::KarteText(*quelle, 99, &fehler)->contains("nicht mehr in der Datei"));
+        EXPECT_EQ(prüfsumme(), vorher) << "the file was changed";
+    }
+    EXPECT_TRUE(dialoge.aufrufe().empty());
+}
+
+// The quick test never changes a result: every mode, with and without case, over a few
+// thousand generated cards whose sides mix umlauts, ß and ẞ, letters that upper-case to ASCII
+// (ı, ſ), brackets, "/", punctuation, line breaks, damaged UTF-8 and a hundred words. The
+// search's hits must be those of the comparison on every decoded side.
+TEST_F(SucheTest, VorfilterAendertKeinErgebnis) {
+    const QList<QByteArray> stücke = {
+        "Haus",     "haus",      "HAUS",       "Straße", "STRASSE", "strasse", "STRAẞE",
+        "Fuſsball", "dıe",       "DIE",        "İnsel",  "insel",   "Äpfel",   "äpfel",
+        "ÖL",       "öl",        "über",       "ﬁsch",   "FISCH",   "σίσυφος", "ΣΊΣΥΦΟΣ",
+        "😀",        "begriff 9", "Begrıff 99", "wort 1", "Wort 10", "a_b",     "100%",
+        "'quoted'", "\"so\"",    "x",          "Maße",   "MASSE"};
+    const QList<QByteArray> trenner = {"; ", "/", " ", ", ", " (", ") ", " [", "] ", "-", ";"};
+    const QList<QByteArray> störungen = {"\r",       "\n",           "\xC3",        "\xFF",
+                                         "\xC1\x81", "\xEF\xBF\xBD", "\xEF\xBB\xBF"};
+    std::mt19937 zufall(2612);
+    const auto wahl = [&](const auto& Liste) {
+        return Liste[std::uniform_int_distribution<int>(0, int(Liste.size()) - 1)(zufall)];
+    };
+    const auto seite = [&] {
+        QByteArray s = zufall() % 20 == 0 ? "\xEF\xBB\xBF" : "";
+        const int wörter = zufall() % 50 == 0 ? 100 : 1 + int(zufall() % 4);
+        for (int w = 0; w < wörter; ++w) {
+            if (w > 0)
+                s += wahl(trenner);
+            s += wahl(stücke);
+            if (zufall() % 25 == 0)
+                s += wahl(störungen);
+        }
+        return s;
+    };
+    const QString datei = neueKartei("Generiert.PW");
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(datei.toUtf8().constData(), &db);
+        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+        sqlite3_stmt* s = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO Karteikarten (Mutterwort, Fremdwort) VALUES (?, ?)", -1,
+                           &s, nullptr);
+        for (int i = 0; i < 3000; ++i) {
+            for (int spalte : {1, 2}) {
+                const QByteArray text = seite();
+                sqlite3_bind_text(s, spalte, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+            }
+            sqlite3_step(s);
+            sqlite3_reset(s);
+        }
+        sqlite3_finalize(s);
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    // Every side decoded as the search reads it.
+    std::vector<std::tuple<qint32, QString, QString>> karten;
+    clsDatenbank db;
+    ASSERT_TRUE(db.DBOpen(datei, true));
+    db.Durchlaufen("SELECT Nr, Mutterwort, Fremdwort FROM Karteikarten", [&](const Zeilenleser& z) {
+        karten.emplace_back(qint32(z.Zahl(0)), z.Text(1), z.Text(2));
+        return true;
+    });
+    db.DBClose();
+
+    QStringList suchtexte = {"haus",       "HAUS", "straße", "STRASSE",  "ß",         "ẞ",
+                             "ss",         "s",    "S",      "ſ",        "i",         "I",
+                             "ı",          "İ",    "insel",  "äpfel",    "ÖL",        "fisch",
+                             "ﬁ",          "σ",    "Σ",      "😀",        "begriff 9", "BEGRIFF 99",
+                             "wort 1",     "_",    "%",      "'quoted'", "\"so\"",    "\uFFFD",
+                             "\uFEFFhaus", "x",    "maße",   "-"};
+    for (int i = 0; i < 12; ++i) {
+        // pieces of real sides, in random case
+        const QString s = std::get<1>(karten[zufall() % karten.size()]);
+        const qsizetype anfang = zufall() % s.size();
+        QString stück = s.mid(anfang, 1 + zufall() % 6);
+        for (QChar& c : stück)
+            if (zufall() % 2)
+                c = c.toUpper();
+        if (!stück.trimmed().isEmpty() && Suche::SuchtextFehler(stück).isEmpty())
+            suchtexte << stück;
+    }
+    for (const QString& such : suchtexte) {
+        for (int modus : {0, 1, 2}) {
+            for (bool gross : {false, true}) {
+                clsVergleichen v;
+                v.setVergleichsModus(modus);
+                v.setGrossKleinschreibung(gross);
+                QStringList ohneVorfilter;
+                for (const auto& [nr, mutter, fremd] : karten)
+                    for (const auto& [seite, text] : {std::pair{1, mutter}, std::pair{2, fremd}})
+                        if (v.Los(text, such) && v.Richtig())
+                            ohneVorfilter << QString("1%1Nr%2").arg(seite).arg(nr);
+                const Lauf lauf = suchen(datei, {such, modus, gross, true, true});
+                EXPECT_EQ(lauf.schlüssel, ohneVorfilter)
+                    << such.toStdString() << " Modus " << modus << (gross ? " Groß/klein" : "");
+            }
+        }
+    }
 }
 
 // A file another program holds locked for writing is skipped after the wait for the lock.
@@ -219,7 +379,9 @@ TEST_F(SucheTest, AnhaltenBeendetDieDateiFrueh) {
     const Lauf ganz = suchen(datei, {"wort", 0, false, true, true});
     EXPECT_EQ(ganz.ergebnis.Seiten, 10000);
     EXPECT_EQ(ganz.ergebnis.Treffer, 5000);
+    EXPECT_FALSE(ganz.ergebnis.Angehalten);
     const Lauf angehalten = suchen(datei, {"wort", 0, false, true, true}, 1, true);
+    EXPECT_TRUE(angehalten.ergebnis.Angehalten);
     EXPECT_EQ(angehalten.ergebnis.Fehler, "");
     EXPECT_LT(angehalten.ergebnis.Seiten, 1000);
     EXPECT_EQ(qint64(angehalten.zeilen.size()), angehalten.ergebnis.Treffer);

@@ -23,6 +23,8 @@
 #include <QPushButton>
 #include <QTreeView>
 #include <QtTest/QTest>
+#include <chrono>
+#include <thread>
 
 using Dialoge::Symbol;
 
@@ -266,6 +268,29 @@ TEST_F(frmSuchenTest, EscHaeltDieSucheAn) {
     f->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return fenster.isNull(); }));
     EXPECT_TRUE(haupt->isEnabled());
+}
+
+// Anhalten after the last file was searched, while the list is still to take the rows, is no
+// stop: the status tells the whole result.
+TEST_F(frmSuchenTest, AnhaltenNachDerLetztenDateiIstKeinAbbruch) {
+    const QString gross = Pfade::Kartenordner() + "/Gross.PW";
+    QString fehler;
+    ASSERT_TRUE(Kartengenerator::erzeugen(gross, 5000, testMoment(), &fehler));
+    Einstellungen::ZuletztGeöffnetSchreiben(5, gross);
+    frmSuchen* f = öffnen();
+    box(f, 5)->setChecked(true);
+    kind<QLineEdit>(f, "txtSuchtext")->setText("wort");
+    klicken(f, "cmdSuchen");
+    // The window has not yet seen that the files are done.
+    while (f->Lauf().Fortschritt() < 100)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(f->Lauf().Laeuft());
+    klicken(f, "cmdSuchen");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f->Lauf().Laeuft(); }));
+    EXPECT_EQ(status(f), "Suchergebnis: 5000 gefundene Karteikarten von 10.004 durchsuchten "
+                         "Karteikartenseiten");
+    EXPECT_EQ(f->Ergebnisse().rowCount(), 5000);
+    EXPECT_EQ(kind<QPushButton>(f, "cmdSuchen")->text(), "Suchen");
 }
 
 } // namespace
