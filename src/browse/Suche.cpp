@@ -86,10 +86,8 @@ public:
     bool Weiter(qint64 Zeilen, qint64 Position, qint64 Ende) {
         if (Zeilen % Prüfabstand != 0)
             return true;
-        if (stopp.load(std::memory_order_relaxed)) {
-            ergebnis.Angehalten = true;
+        if (Halt())
             return false;
-        }
         if (Ende > 0)
             fortschritt(int(std::clamp<qint64>(Position * 1000 / Ende, 0, 999)));
         if (stand)
@@ -117,8 +115,13 @@ public:
         return std::move(ergebnis);
     }
 
+    // Whether the stop request came; the file then counts as stopped, not as failed.
+    bool Halt() {
+        if (stopp.load(std::memory_order_relaxed))
+            ergebnis.Angehalten = true;
+        return ergebnis.Angehalten;
+    }
     const Suche::Auftrag& Gesucht() const { return auftrag; }
-    bool Angehalten() const { return ergebnis.Angehalten; }
 
 private:
     bool vergleichen(const QString& Seite) {
@@ -247,7 +250,7 @@ Dateiergebnis quelleDurchsuchen(Zeilenquelle& Quelle, Durchsuchung& D) {
             return true;
         },
         &fehler);
-    return D.Ende(gelesen || D.Angehalten() ? QString() : fehler);
+    return D.Ende(gelesen || D.Halt() ? QString() : fehler);
 }
 
 } // namespace
@@ -304,8 +307,11 @@ Dateiergebnis DateiDurchsuchen(int Datei, const QString& Pfad, const Auftrag& Au
             return karteiDurchsuchen(db, d);
     }
     QString fehler;
-    const auto quelle = Zeilenquelle::Öffnen(Pfad, &fehler);
-    return quelle ? quelleDurchsuchen(*quelle, d) : d.Ende(fehler);
+    // An Access/Jet file is read by a process of its own, which a stop ends at once.
+    const auto quelle = Zeilenquelle::Öffnen(Pfad, &fehler, [&Stopp] { return !Stopp.load(); });
+    if (!quelle)
+        return d.Ende(d.Halt() ? QString() : fehler);
+    return quelleDurchsuchen(*quelle, d);
 }
 
 QString Statustext(qint64 Treffer, qint64 DurchsuchteSeiten, bool Abgebrochen,
@@ -356,10 +362,13 @@ std::optional<QString> KarteText(clsDatenbank& Db, qint32 Nr) {
     return anzeige(karte);
 }
 
-std::optional<QString> KarteText(Zeilenquelle& Quelle, qint32 Nr, QString* Fehler) {
-    const Kartenspalten spalten(Quelle, {"Eingabedatum", "LetztesLerndatum"});
+std::optional<QString> KarteText(const QString& Pfad, qint32 Nr, QString* Fehler) {
+    const auto quelle = Zeilenquelle::Öffnen(Pfad, Fehler);
+    if (!quelle)
+        return std::nullopt;
+    const Kartenspalten spalten(*quelle, {"Eingabedatum", "LetztesLerndatum"});
     std::optional<KarteikartenSatz> karte;
-    const bool gelesen = Quelle.Zeilen(
+    const bool gelesen = quelle->Zeilen(
         "Karteikarten", spalten.namen,
         [&](const Zeilenquelle::Zeile& W) {
             if (W[0].toLongLong() != Nr)
@@ -378,9 +387,9 @@ std::optional<QString> KarteText(Zeilenquelle& Quelle, qint32 Nr, QString* Fehle
     if (!gelesen)
         return std::nullopt;
     if (!karte)
-        return nichtMehrDa(Nr, QFileInfo(Quelle.Datei()).fileName());
+        return nichtMehrDa(Nr, QFileInfo(Pfad).fileName());
     if (spalten.lektion >= 0)
-        karte->Lektion = namen(Quelle, "Lektionen", {"Nr", "Lektion"}).value(karte->LektionenNr);
+        karte->Lektion = namen(*quelle, "Lektionen", {"Nr", "Lektion"}).value(karte->LektionenNr);
     return anzeige(*karte);
 }
 

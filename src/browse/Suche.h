@@ -7,7 +7,6 @@
 #include <optional>
 #include <vector>
 
-class Zeilenquelle;
 class clsDatenbank;
 
 // Searching card files for a text with the match rules of clsVergleichen (modes 0 to 2): the
@@ -85,8 +84,9 @@ QString Statustext(qint64 Treffer, qint64 DurchsuchteSeiten, bool Abgebrochen,
 // without the answer counters. Nothing when the statement failed (the connection reported
 // it); a note when the card is no longer in the file.
 std::optional<QString> KarteText(clsDatenbank& Db, qint32 Nr);
-// The same for a file read through its row source; nothing and Fehler when it cannot be read.
-std::optional<QString> KarteText(Zeilenquelle& Quelle, qint32 Nr, QString* Fehler);
+// The same for a file read through its row source (older versions, Access/Jet files);
+// nothing and Fehler when it cannot be read.
+std::optional<QString> KarteText(const QString& Pfad, qint32 Nr, QString* Fehler);
 
 // The comparison's message when the search text itself cannot be searched for (a line break);
 // empty when it can.

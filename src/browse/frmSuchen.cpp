@@ -5,6 +5,7 @@
 #include "browse/SucheLauf.h"
 #include "cardfile/clsDatenbank.h"
 #include "common/Dialoge.h"
+#include "common/Sanduhr.h"
 #include "common/basAllgemein.h"
 #include "common/basAllgemeinGui.h"
 #include "import/Zeilenquelle.h"
@@ -406,16 +407,13 @@ void frmSuchen::ErgebnisZeigen(int Reihe) {
     if (Zeilenquelle::IstJetDatei(pfad)) {
         // The engine of the card files cannot open these; they are read as the search read them.
         QString fehler;
-        const auto quelle = Zeilenquelle::Öffnen(pfad, &fehler);
-        if (quelle)
-            text = Suche::KarteText(*quelle, nr, &fehler);
-        if (!text) {
-            Dialoge::dienst().Meldung(fehler, Dialoge::Knöpfe::OK, Dialoge::Symbol::Stopp);
-            return;
+        {
+            Sanduhr sanduhr;
+            text = Suche::KarteText(pfad, nr, &fehler);
         }
-    } else {
-        if (!m_cSuchDB->DBOpen(pfad, true))
-            return;
+        if (!text)
+            Dialoge::dienst().Meldung(fehler, Dialoge::Knöpfe::OK, Dialoge::Symbol::Stopp);
+    } else if (m_cSuchDB->DBOpen(pfad, true)) {
         text = Suche::KarteText(*m_cSuchDB, nr);
     }
     if (text)

@@ -6,7 +6,6 @@
 #include "cardfile/clsDatenbank.h"
 #include "compare/clsVergleichen.h"
 #include "import/Importdaten.h"
-#include "import/Zeilenquelle.h"
 #include "support/ScriptedDialoge.h"
 #include "support/TestUmgebung.h"
 
@@ -250,13 +249,11 @@ TEST_F(SucheTest, AeltereDateienWerdenNurGelesen) {
                   QStringList{"12Nr6"});
 
         QString fehler;
-        const auto quelle = Zeilenquelle::Öffnen(f.pfad, &fehler);
-        ASSERT_TRUE(quelle) << fehler.toStdString();
-        const auto text = Suche::KarteText(*quelle, 5, &fehler);
+        const auto text = Suche::KarteText(f.pfad, 5, &fehler);
         ASSERT_TRUE(text) << fehler.toStdString();
         EXPECT_TRUE(text->startsWith("-> größer; höher\r-> plus grand\r\r")) << text->toStdString();
         EXPECT_EQ(text->contains("Verben und Adjektive"), !f.lektion.isEmpty());
-        EXPECT_TRUE(Suche::KarteText(*quelle, 99, &fehler)->contains("nicht mehr in der Datei"));
+        EXPECT_TRUE(Suche::KarteText(f.pfad, 99, &fehler)->contains("nicht mehr in der Datei"));
         EXPECT_EQ(prüfsumme(), vorher) << "the file was changed";
     }
     EXPECT_TRUE(dialoge.aufrufe().empty());

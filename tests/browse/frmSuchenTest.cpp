@@ -7,6 +7,7 @@
 #include "browse/SucheLauf.h"
 #include "cardfile/clsDatenbank.h"
 #include "common/Pfade.h"
+#include "import/Importdaten.h"
 #include "mainwindow/frmPaukwerk.h"
 #include "settings/Einstellungen.h"
 #include "support/GuiTestBase.h"
@@ -208,6 +209,36 @@ TEST_F(frmSuchenTest, KlickZeigtDieKarte) {
         << text.toStdString();
     EXPECT_FALSE(text.contains("beantwortet"));
     EXPECT_EQ(cDBPW().Datei(true, true), englisch);
+}
+
+// A recent file of an older version shows a disabled box, but ticked it is searched through
+// its row source: an Access/Jet card file of version 2004, its boxes named as in the open card
+// file. A click shows its card.
+TEST_F(frmSuchenTest, AeltereDateiWirdDurchsuchtUndGezeigt) {
+    const QString alt = Pfade::Kartenordner() + "/Franzoesisch-2004.PW";
+    ASSERT_TRUE(QFile::copy(fixtur("Franzoesisch-2004.PW"), alt));
+    Einstellungen::ZuletztGeöffnetSchreiben(5, alt);
+    frmSuchen* f = öffnen();
+    EXPECT_FALSE(box(f, 5)->isEnabled());
+    box(f, 1)->setChecked(false);
+    box(f, 5)->setChecked(true);
+    suchen(f, "gebäude");
+    EXPECT_EQ(status(f), "Suchergebnis: 1 gefundene Karteikarten von 16 durchsuchten "
+                         "Karteikartenseiten");
+    ASSERT_EQ(f->Ergebnisse().rowCount(), 1);
+    const QStringList zeile = {spalte(f, 0)[0], spalte(f, 2)[0], spalte(f, 3)[0], spalte(f, 4)[0],
+                               spalte(f, 5)[0]};
+    EXPECT_EQ(zeile, QStringList({"Nr: 000001 Sp: 1 Datei: 5", "Franzoesisch-2004.PW",
+                                  "Lektion 1-10\\Kapitel 1", "Lernfach 2", "Lernfach 1"}));
+
+    dialoge.ok();
+    zeileKlicken(f, 0);
+    ASSERT_EQ(dialoge.aufrufe().size(), 1u);
+    const QString text = dialoge.aufrufe()[0].text;
+    EXPECT_TRUE(text.startsWith("-> Haus; Gebäude (Bauwerk)\r-> house; building\r\rDiese "
+                                "Karteikarte hat die Schlüsselnummer: 1 und befindet sich in "
+                                "Lektion: Lektion 1-10\\Kapitel 1.\r"))
+        << text.toStdString();
 }
 
 TEST_F(frmSuchenTest, NichtsGefunden) {
