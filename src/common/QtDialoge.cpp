@@ -10,16 +10,48 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <algorithm>
 
 using namespace Dialoge;
 
 namespace {
 std::function<void(int)> hilfeAnzeigen;
 QPointer<QWidget> hauptfenster;
+// Each filter entry carries its real patterns, which the dialog keeps out of sight.
+constexpr QFileDialog::Options Dateiauswahl = QFileDialog::HideNameFilterDetails;
 
 bool löschtSichSelbst(const QWidget* Fenster) {
     return Fenster->testAttribute(Qt::WA_DeleteOnClose) ||
            Fenster->windowType() == Qt::SplashScreen;
+}
+
+struct Filtereintrag {
+    QString Beschriftung;
+    QString FürQt; // "Beschriftung (patterns)"
+};
+
+// The entries of a filter in the program's form ("Text|*.PW|Alle|*.*"). Qt takes an entry's
+// patterns from its last parentheses, whatever the caption holds, so they go there, separated
+// by blanks; "*.*" is every file, also one without a dot.
+QList<Filtereintrag> filtereinträge(const QString& Filter) {
+    const QStringList teile = Filter.split('|', Qt::SkipEmptyParts);
+    QList<Filtereintrag> einträge;
+    for (qsizetype i = 0; i + 1 < teile.size(); i += 2) {
+        QStringList muster = teile[i + 1].split(';', Qt::SkipEmptyParts);
+        std::replace(muster.begin(), muster.end(), QString("*.*"), QString("*"));
+        einträge.append({teile[i], teile[i] + " (" + muster.join(' ') + ")"});
+    }
+    return einträge;
+}
+
+// The number (from 1) of the entry the dialog names: in full, or, with its details hidden, by
+// its caption alone; 0 when none fits.
+int filternummer(const QString& Filter, const QString& Gewählt) {
+    const QList<Filtereintrag> einträge = filtereinträge(Filter);
+    for (qsizetype i = 0; i < einträge.size(); ++i)
+        if (Gewählt == einträge[i].FürQt || Gewählt == einträge[i].Beschriftung.simplified())
+            return int(i) + 1;
+    return 0;
 }
 
 QMessageBox::Icon qtSymbol(Symbol Zeichen) {
@@ -108,15 +140,15 @@ QStringList QtDialoge::DateiÖffnen(const DateiAuswahl& Auswahl) {
     const QString start =
         Auswahl.Dateiname.isEmpty() ? Auswahl.Ordner : Auswahl.Ordner + "/" + Auswahl.Dateiname;
     const QString filter = QtFilter(Auswahl.Filter);
-    const QStringList einträge = filter.split(";;");
-    QString gewählt = einträge.value(Auswahl.Filterindex - 1);
+    QString gewählt = filter.split(";;").value(Auswahl.Filterindex - 1);
     const QStringList dateien =
         Auswahl.Mehrfach
-            ? QFileDialog::getOpenFileNames(Dialogeltern(), Auswahl.Titel, start, filter, &gewählt)
+            ? QFileDialog::getOpenFileNames(Dialogeltern(), Auswahl.Titel, start, filter, &gewählt,
+                                            Dateiauswahl)
             : QStringList{QFileDialog::getOpenFileName(Dialogeltern(), Auswahl.Titel, start, filter,
-                                                       &gewählt)};
+                                                       &gewählt, Dateiauswahl)};
     if (Auswahl.GewählterFilter)
-        *Auswahl.GewählterFilter = int(einträge.indexOf(gewählt)) + 1;
+        *Auswahl.GewählterFilter = filternummer(Auswahl.Filter, gewählt);
     return dateien.value(0).isEmpty() ? QStringList{} : dateien;
 }
 
@@ -124,7 +156,7 @@ QString QtDialoge::DateiSpeichern(const DateiAuswahl& Auswahl) {
     const QString start =
         Auswahl.Dateiname.isEmpty() ? Auswahl.Ordner : Auswahl.Ordner + "/" + Auswahl.Dateiname;
     return QFileDialog::getSaveFileName(Dialogeltern(), Auswahl.Titel, start,
-                                        QtFilter(Auswahl.Filter));
+                                        QtFilter(Auswahl.Filter), nullptr, Dateiauswahl);
 }
 
 QString QtDialoge::OrdnerWählen(const QString& Titel, const QString& Ordner) {
@@ -162,16 +194,9 @@ void QtDialoge::setHilfeAnzeigen(std::function<void(int)> Anzeigen) {
 }
 
 QString QtDialoge::QtFilter(const QString& Filter) {
-    const QStringList teile = Filter.split('|', Qt::SkipEmptyParts);
     QStringList filter;
-    for (int i = 0; i + 1 < teile.size(); i += 2) {
-        QString muster = teile[i + 1];
-        muster.replace(';', ' ');
-        // Qt takes the patterns from the parentheses of the entry, separated by blanks.
-        const qsizetype klammer = teile[i].lastIndexOf('(');
-        filter << (klammer >= 0 ? teile[i].left(klammer) + teile[i].mid(klammer).replace(';', ' ')
-                                : teile[i] + " (" + muster + ")");
-    }
+    for (const Filtereintrag& eintrag : filtereinträge(Filter))
+        filter << eintrag.FürQt;
     return filter.join(";;");
 }
 

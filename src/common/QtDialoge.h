@@ -23,7 +23,8 @@ public:
     static void setHauptfenster(QWidget* Fenster);
     // What the Help button of a message box does with its context number.
     static void setHilfeAnzeigen(std::function<void(int)> Anzeigen);
-    // "Text|*.PW|Alle|*.*" as Qt's filter "Text (*.PW);;Alle (*.*)".
+    // "Text (*.PW)|*-Fach-?.PW|Alle|*.*" as Qt's filter "Text (*.PW) (*-Fach-?.PW);;Alle (*)":
+    // each entry filters by the patterns after its "|"; the dialogs show the caption only.
     static QString QtFilter(const QString& Filter);
 };
 
