@@ -20,10 +20,12 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyleFactory>
 #include <QStyleOptionHeader>
+#include <QTextBoundaryFinder>
 #include <QTextEdit>
 #include <QWindow>
 #include <algorithm>
@@ -215,4 +217,40 @@ int TitelleistenBreite(const QWidget* Fenster) {
     fett.setBold(true);
     constexpr int Schmuck = 120;
     return QFontMetrics(fett).horizontalAdvance(Fenster->windowTitle()) + Schmuck;
+}
+
+namespace {
+
+// A break chance after every letter (grapheme, so that accents stay on their letter).
+QString überallUmbrechbar(const QString& Wort, QChar Bruchstelle) {
+    QTextBoundaryFinder zeichen(QTextBoundaryFinder::Grapheme, Wort);
+    QString getrennt;
+    qsizetype von = 0;
+    for (qsizetype bis = zeichen.toNextBoundary(); bis > 0; bis = zeichen.toNextBoundary()) {
+        if (von > 0)
+            getrennt += Bruchstelle;
+        getrennt += QStringView(Wort).sliced(von, bis - von);
+        von = bis;
+    }
+    return getrennt;
+}
+
+} // namespace
+
+void LangeWörterUmbrechen(QLabel* Feld) {
+    constexpr QChar Bruchstelle(0x200B); // zero width space: a break chance, never drawn
+    static const QRegularExpression wortMuster(QStringLiteral("\\S+"));
+    const QString text = Feld->text();
+    QString neu;
+    qsizetype bis = 0;
+    for (const QRegularExpressionMatch& wort : wortMuster.globalMatch(text)) {
+        neu += QStringView(text).sliced(bis, wort.capturedStart() - bis);
+        const QString w = wort.captured().remove(Bruchstelle);
+        const bool zuBreit = Feld->fontMetrics().horizontalAdvance(w) > Feld->width();
+        neu += zuBreit ? überallUmbrechbar(w, Bruchstelle) : w;
+        bis = wort.capturedEnd();
+    }
+    neu += QStringView(text).sliced(bis);
+    if (neu != text)
+        Feld->setText(neu);
 }

@@ -4,6 +4,7 @@
 #include <QString>
 
 class QHeaderView;
+class QLabel;
 class QWidget;
 
 // The helpers of basAllgemein that work on windows.
@@ -44,3 +45,7 @@ void SortierpfeileAufrichten(QHeaderView* Kopf);
 // The width a window needs for the window manager to show its title whole beside the title
 // bar's icon and buttons.
 int TitelleistenBreite(const QWidget* Fenster);
+
+// A word-wrapping label breaks only between words; a word wider than the label (a 100-letter
+// compound) would be cut at its edge. Such words get break chances between their letters.
+void LangeWörterUmbrechen(QLabel* Feld);

@@ -220,11 +220,13 @@ void frmAntwort::TexteEinpassen() {
     lblStatus->setFixedWidth(breite - px(120));
     lblLösungszeile->setFixedWidth(breite - px(1680 + 60));
     LinksEinpassen();
+    lblNachsicht->setFixedWidth(lblLösungszeile->width());
+    LangeWörterUmbrechen(lblLösungszeile);
+    LangeWörterUmbrechen(lblNachsicht);
 
     const int lösungHöhe = std::max(lblLösungszeile->fontMetrics().height(),
                                     lblLösungszeile->heightForWidth(lblLösungszeile->width()));
     lblLösungszeile->setFixedHeight(lösungHöhe);
-    lblNachsicht->setFixedWidth(lblLösungszeile->width());
     lblNachsicht->setFixedHeight(lblNachsicht->heightForWidth(lblNachsicht->width()));
     lblNachsicht->move(lblLösungszeile->x(), lblLösungszeile->geometry().bottom() + px(60));
     const QWidget* unten = lblNachsicht->isHidden() ? lblLösungszeile : lblNachsicht;

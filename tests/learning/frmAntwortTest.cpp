@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 #include <functional>
 
@@ -250,3 +251,43 @@ TEST_F(frmAntwortTest, PlatzWirdBeimEntladenGespeichert) {
 }
 
 } // namespace
+
+// No line of a label's wrapped text is wider than the label.
+bool passtHinein(const QLabel* Feld) {
+    QTextLayout satz(Feld->text(), Feld->font());
+    QTextOption umbruch;
+    umbruch.setWrapMode(QTextOption::WordWrap);
+    satz.setTextOption(umbruch);
+    satz.beginLayout();
+    bool passt = true;
+    for (QTextLine zeile = satz.createLine(); zeile.isValid(); zeile = satz.createLine()) {
+        zeile.setLineWidth(Feld->width());
+        passt = passt && zeile.naturalTextWidth() <= Feld->width();
+    }
+    satz.endLayout();
+    return passt;
+}
+
+// A 100-letter compound breaks inside the window, in the answer and in the slip line, and
+// reads as it was written.
+TEST_F(frmAntwortTest, ÜberlangesWortBrichtImFensterUm) {
+    const QString lang = "Rindfleischetikettierungsueberwachungsaufgabenuebertragungsgesetzes"
+                         "entwurfsverfasserinnenvereinigung";
+    const QString lösung = "été; " + lang + "; Haus (das)";
+    clsVergleichen vergleich;
+    vergleich.setVergleichsModus(clsVergleichen::ModusBeurteilen);
+    vergleich.setTippfehlerVerzeihen(true);
+    EXPECT_TRUE(vergleich.Los(lösung, QString(lang).remove(10, 1)));
+    QTimer::singleShot(0, &fenster(), [&] {
+        for (const char* name : {"lblLösungszeile", "lblNachsicht"}) {
+            QLabel* feld = teil(name);
+            EXPECT_TRUE(passtHinein(feld)) << name;
+            EXPECT_LE(feld->geometry().right(), fenster().width()) << name;
+            EXPECT_LT(feld->geometry().bottom(), teil("lblStatus")->y()) << name;
+        }
+        EXPECT_EQ(teil("lblLösungszeile")->text().remove(QChar(0x200B)), lösung);
+        EXPECT_TRUE(teil("lblNachsicht")->text().remove(QChar(0x200B)).endsWith(lang + "'"));
+        taste(Qt::Key_Return);
+    });
+    fenster().AntwortAnzeigen(karte, vergleich, lösung);
+}
