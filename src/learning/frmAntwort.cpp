@@ -4,6 +4,7 @@
 #include "compare/clsVergleichen.h"
 #include "settings/Einstellungen.h"
 #include "settings/KarteiEinstellungen.h"
+#include "speech/Sprecherknopf.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -100,6 +101,13 @@ frmAntwort::frmAntwort(QWidget* parent)
     // Designed 6135 twips wide, which would end outside the window.
     lblLösungszeile->setGeometry(px(1680), px(900), width() - px(1680 + 60), px(1995));
 
+    // The solution is the answer side: the foreign language in direction », else the mother
+    // tongue.
+    cmdVorlesen = new Sprecherknopf(
+        [this] { return lblLösungszeile->text(); },
+        [] { return KarteiSeite(1 ^ Einstellungen::Aktuell().Lernrichtung); }, this);
+    cmdVorlesen->setObjectName("cmdVorlesen");
+
     // The forgiven slips under the answer, so that the learner sees the correct form.
     lblNachsicht = label(this, "lblNachsicht", QString(), 1680, 900);
     lblNachsicht->setFont(schrift(font(), 9, false));
@@ -195,6 +203,7 @@ Antwortwahl frmAntwort::AntwortAnzeigen(const KarteikartenSatz& Karte, bool Rich
     }
     setWindowTitle(Erklärung);
     lblLösungszeile->setText(Lösung);
+    cmdVorlesen->Aktualisieren();
     lblNachsicht->setText(Nachsicht);
     lblNachsicht->setHidden(Nachsicht.isEmpty());
     lblStatus->setText(QString(KarteikartenInfo(Karte)).replace('\r', '\n'));
@@ -218,7 +227,9 @@ void frmAntwort::TexteEinpassen() {
                                   Entwurfsbreite, std::max(Höchstbreite, Entwurfsbreite));
     setFixedSize(breite, height());
     lblStatus->setFixedWidth(breite - px(120));
-    lblLösungszeile->setFixedWidth(breite - px(1680 + 60));
+    // The speaker button sits right of the solution's first line.
+    lblLösungszeile->setFixedWidth(breite - px(1680 + 60) - cmdVorlesen->sizeHint().width());
+    cmdVorlesen->move(lblLösungszeile->geometry().right() + 1, lblLösungszeile->y());
     LinksEinpassen();
     lblNachsicht->setFixedWidth(lblLösungszeile->width());
     LangeWörterUmbrechen(lblLösungszeile);

@@ -8,6 +8,7 @@
 class QFrame;
 class QLabel;
 class QTimer;
+class Sprecherknopf;
 class clsVergleichen;
 
 // The verdict after every judged answer: coloured for right or wrong, with its picture, the
@@ -47,6 +48,7 @@ private:
     QLabel* lblOben = nullptr;
     QLabel* lblLösungszeile = nullptr;
     QLabel* lblNachsicht = nullptr;
+    Sprecherknopf* cmdVorlesen = nullptr;
     QLabel* lblBearbeiten = nullptr;
     QFrame* shpBearbeiten = nullptr;
     QLabel* lblWeiter = nullptr;

@@ -88,6 +88,17 @@ void stoppschild(QPainter& p) {
     p.drawRoundedRect(QRectF(4, 7, 8, 2.2), 0.6, 0.6);
 }
 
+void lautsprecher(QPainter& p) {
+    p.setPen(stift(QColor(40, 40, 40), 0.9));
+    p.setBrush(QColor(90, 90, 90));
+    p.drawPolygon(QPolygonF({{1.5, 6}, {4.5, 6}, {8.5, 2.5}, {8.5, 13.5}, {4.5, 10}, {1.5, 10}}));
+    // two sound waves
+    p.setPen(stift(QColor(30, 90, 170), 1.3));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(7, 5, 5, 6), -50 * 16, 100 * 16);
+    p.drawArc(QRectF(7, 2.5, 8, 11), -50 * 16, 100 * 16);
+}
+
 } // namespace
 
 QIcon Klein(const QString& Schlüssel) {
@@ -103,6 +114,10 @@ QIcon Klein(const QString& Schlüssel) {
 
 QIcon Stopp() {
     return symbol(stoppschild);
+}
+
+QIcon Lautsprecher() {
+    return symbol(lautsprecher);
 }
 
 QPixmap RotGrün() {

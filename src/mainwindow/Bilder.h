@@ -11,6 +11,8 @@ namespace Bilder {
 QIcon Klein(const QString& Schlüssel);
 // The picture of the Stopp button: a red octagon.
 QIcon Stopp();
+// The picture of the speaker buttons beside the card fields.
+QIcon Lautsprecher();
 // The picture the box-1 button gets when box 1 can be refilled (held by picRotGrün).
 QPixmap RotGrün();
 // The window icon: the program's card box.

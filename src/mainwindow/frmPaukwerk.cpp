@@ -7,6 +7,7 @@
 #include "mainwindow/StatusPanel.h"
 #include "mainwindow/Textrahmen.h"
 #include "peripheral/Hilfe.h"
+#include "speech/Sprecherknopf.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -218,7 +219,11 @@ QWidget* frmPaukwerk::TextrahmenAufbauen(int Index) {
     feld->setAcceptRichText(true);
     feld->setTabChangesFocus(true);
     feld->setFont(fettSchrift(font(), 14));
-    spalte->addWidget(feld);
+    auto* zeile = new QHBoxLayout;
+    zeile->setSpacing(2);
+    zeile->addWidget(feld);
+    zeile->addWidget(VorleseknopfAufbauen(Index), 0, Qt::AlignTop);
+    spalte->addLayout(zeile);
     m_rtbTextbox[Index] = feld;
 
     auto* layout = new QLabel("Tastaturlayout");

@@ -18,6 +18,7 @@ class QMenu;
 class QPushButton;
 class QTextEdit;
 class QTimer;
+class Sprecherknopf;
 class StatusPanel;
 class Textrahmen;
 class clsTastatur;
@@ -84,6 +85,8 @@ public:
     QGroupBox* fraTextbox(int Index) const;
     QTextEdit* rtbTextbox(int Index) const { return m_rtbTextbox.at(Index); }
     QLabel* lblTastaturLayout(int Index) const { return m_lblTastaturLayout.at(Index); }
+    // The speaker button beside each text field.
+    Sprecherknopf* cmdVorlesen(int Index) const { return m_cmdVorlesen.at(Index); }
     QLabel* lblWLösungswörter() const { return m_lblWLösungswörter; }
     QGroupBox* fraEnter() const { return m_fraEnter; }
     QPushButton* cmdEnter() const { return m_cmdEnter; }
@@ -184,6 +187,13 @@ private:
     // it (src/inputaids/frmPaukwerkZeichentabelle.cpp).
     void ZeichentabelleVerbinden();
 
+    // Reading card sides aloud (src/speech/frmPaukwerkVorlesen.cpp).
+    Sprecherknopf* VorleseknopfAufbauen(int Index);
+    void VorlesenVerbinden();
+    void VorleseknoepfeAnzeigen();
+    // F8: the field that has the focus, else the foreign side.
+    void FeldVorlesen();
+
     // Card files (src/files).
     void ZuletztGeöffnetAnzeigen();
     void ZuletztGeöffnetÖffnen(int Position);
@@ -214,6 +224,7 @@ private:
     std::array<Textrahmen*, 2> m_fraTextbox{};
     std::array<QTextEdit*, 2> m_rtbTextbox{};
     std::array<QLabel*, 2> m_lblTastaturLayout{};
+    std::array<Sprecherknopf*, 2> m_cmdVorlesen{};
     QLabel* m_lblWLösungswörter = nullptr;
     QGroupBox* m_fraEnter = nullptr;
     QPushButton* m_cmdEnter = nullptr;

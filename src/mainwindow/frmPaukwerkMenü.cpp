@@ -75,6 +75,7 @@ void frmPaukwerk::MenüsAufbauen() {
     Befehl(aktion, "mnuWindowsZeichentabelle", "Windows-Zeichentabelle...", QKeySequence("F12"));
     Befehl(aktion, "mnuLetzteEingabeZurückholen", "&Letzte Eingabe zurückholen");
     Befehl(aktion, "mnuAntwortZurücknehmen", "Antwort &zurücknehmen", QKeySequence("Ctrl+Z"));
+    Befehl(aktion, "mnuVorlesen", "&Vorlesen", QKeySequence("F8"));
     aktion->addSeparator();
     Befehl(aktion, "mnuBeenden", "&Beenden");
     leiste->addMenu(aktion);
@@ -147,6 +148,7 @@ void frmPaukwerk::BefehleVerbinden() {
     TastaturVerbinden();
     OptionenVerbinden();
     ZeichentabelleVerbinden();
+    VorlesenVerbinden();
 }
 
 QAction* frmPaukwerk::Menübefehl(const QString& Name) const {

@@ -53,8 +53,8 @@ void frmPaukwerk::ModusBlockA() {
     Tastaturlayouts::Aktivieren(Tastaturen(0).StartLayout());
     for (const char* menü : {"mnuDatei", "mnuSenden", "mnuKarteikarten", "mnuExtras"})
         MenüFreigeben(menü, true);
-    for (const char* befehl :
-         {"mnuBackup", "mnuSicherungWiederherstellen", "mnuImportieren", "mnuPWZeichentabelle"})
+    for (const char* befehl : {"mnuBackup", "mnuSicherungWiederherstellen", "mnuImportieren",
+                               "mnuPWZeichentabelle", "mnuVorlesen"})
         Freigeben(befehl, true);
     Menübefehl("mnuDateien(1)")->setChecked(true);
     Menübefehl("mnuBeenden")->setText("Programm beenden");
@@ -85,8 +85,8 @@ void frmPaukwerk::ModusBlockB() {
     ZeichentabelleKarteiGeschlossen();
     AntwortfensterEntladen();
     Menübefehl("mnuDateien(1)")->setChecked(false);
-    for (const char* befehl :
-         {"mnuPWZeichentabelle", "mnuBackup", "mnuSicherungWiederherstellen", "mnuImportieren"})
+    for (const char* befehl : {"mnuPWZeichentabelle", "mnuBackup", "mnuSicherungWiederherstellen",
+                               "mnuImportieren", "mnuVorlesen"})
         Freigeben(befehl, false);
     for (const char* menü : {"mnuKarteikarten", "mnuExtras", "mnuSenden"})
         MenüFreigeben(menü, false);
@@ -180,6 +180,7 @@ void frmPaukwerk::ModusBlockD() {
     m_rtbTextbox[0]->clear();
     m_rtbTextbox[1]->clear();
     TastaturlayoutsAnzeigen();
+    VorleseknoepfeAnzeigen();
     repaint();
 }
 

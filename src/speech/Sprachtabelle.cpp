@@ -1,8 +1,11 @@
 #include "speech/Sprachtabelle.h"
 
+#include "common/basAllgemein.h"
 #include "inputaids/Tastaturtabelle.h"
+#include "settings/KarteiEinstellungen.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -140,4 +143,25 @@ QString Vorlesetext(const QString& Text) {
         wort = wort.trimmed();
     woerter.removeAll(QString());
     return woerter.join(QStringLiteral(". "));
+}
+
+std::optional<QLocale> StimmeWaehlen(const QList<QLocale>& Vorhanden, const QLocale& Gewuenscht) {
+    auto passend = std::find_if(Vorhanden.begin(), Vorhanden.end(), [&](const QLocale& l) {
+        return l.language() == Gewuenscht.language() && l.territory() == Gewuenscht.territory();
+    });
+    if (passend == Vorhanden.end())
+        passend = std::find_if(Vorhanden.begin(), Vorhanden.end(), [&](const QLocale& l) {
+            return l.language() == Gewuenscht.language();
+        });
+    if (passend == Vorhanden.end())
+        return std::nullopt;
+    return *passend;
+}
+
+Seite KarteiSeite(int Objekt) {
+    const KarteiEinstellungen& e = Einstellungen::Aktuell();
+    const bool fremd = Objekt == 0;
+    const QString name = fremd ? KarteiName() : e.Muttersprache;
+    return {name, SeitenGebietsschema(name, fremd ? e.TastaturLayoutFremdsprache
+                                                  : e.TastaturLayoutMuttersprache)};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QLocale>
 #include <QString>
 #include <optional>
@@ -21,3 +22,17 @@ std::optional<QLocale> SeitenGebietsschema(const QString& Sprachname, const QStr
 // The text a card side is spoken as: the solution words separated by ";" become sentences of
 // their own, so that the voice pauses between them.
 QString Vorlesetext(const QString& Text);
+
+// The voice for Gewuenscht among the locales that have one: one of the same language and
+// territory, else the first of the same language; nothing when no voice speaks the language.
+std::optional<QLocale> StimmeWaehlen(const QList<QLocale>& Vorhanden, const QLocale& Gewuenscht);
+
+// One side of the open card file as it is spoken: the German name of its language and, where
+// the name or the keyboard layout tells it, its locale.
+struct Seite {
+    QString Sprachname;
+    std::optional<QLocale> Locale;
+};
+// Side 0 is the foreign language (named by the card file), 1 the mother tongue; the keyboard
+// layouts count the sides the same way.
+Seite KarteiSeite(int Objekt);

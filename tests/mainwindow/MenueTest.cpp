@@ -130,6 +130,7 @@ TEST_F(Menüs, BaumUndFreigabeJeModus) {
   Windows-Zeichentabelle...             F12     ++++++
   &Letzte Eingabe zurückholen                   ......
   Antwort &zurücknehmen                 Ctrl+Z  ......
+  &Vorlesen                             F8      .+++++
   -
   Programm beenden                              ++++++
 &Karteikarten                                   .+...+

@@ -77,6 +77,29 @@ TEST(SprachtabelleTest, DerNameEntscheidetDieSpracheDasLayoutDasGebiet) {
     }
 }
 
+TEST(SprachtabelleTest, StimmeGleichenGebietsSonstDerSprache) {
+    const QList<QLocale> vorhanden = {QLocale(QLocale::German, QLocale::Germany),
+                                      QLocale(QLocale::English, QLocale::UnitedStates),
+                                      QLocale(QLocale::English, QLocale::UnitedKingdom),
+                                      QLocale(QLocale::French, QLocale::France)};
+    for (const auto& [gewuenscht, stimme] : std::initializer_list<std::pair<QLocale, const char*>>{
+             {QLocale(QLocale::English, QLocale::UnitedKingdom), "en_GB"},
+             {QLocale(QLocale::English), "en_US"},
+             {QLocale(QLocale::English, QLocale::Australia), "en_US"},
+             {QLocale(QLocale::French, QLocale::Canada), "fr_FR"},
+             {QLocale(QLocale::German, QLocale::Switzerland), "de_DE"},
+             {QLocale(QLocale::Tibetan), nullptr},
+         }) {
+        const std::optional<QLocale> gewaehlt = StimmeWaehlen(vorhanden, gewuenscht);
+        if (stimme)
+            EXPECT_EQ(gewaehlt.value_or(QLocale::c()).name().toStdString(), stimme)
+                << gewuenscht.bcp47Name().toStdString();
+        else
+            EXPECT_FALSE(gewaehlt);
+    }
+    EXPECT_FALSE(StimmeWaehlen({}, QLocale(QLocale::German)));
+}
+
 TEST(SprachtabelleTest, LoesungswoerterWerdenSaetze) {
     for (const auto& [text, gesprochen] : std::initializer_list<std::pair<QString, QString>>{
              {"house", "house"},

@@ -33,28 +33,20 @@ TEST_F(VorleserTest, FindetStimmenDerLernsprachen) {
 
 TEST_F(VorleserTest, OhneStimmeWirdNichtGesprochen) {
     EXPECT_FALSE(vorleser.StimmeFuer(QLocale(QLocale::Tibetan)));
-    EXPECT_FALSE(vorleser.Sprechen(QStringLiteral("ཀ"), QLocale(QLocale::Tibetan)));
+    vorleser.Sagen(QStringLiteral("ཀ"), QLocale(QLocale::Tibetan));
     EXPECT_EQ(vorleser.Engine()->state(), QTextToSpeech::Ready);
 }
 
 TEST(VorleserOhneEngineTest, IstAbgeschaltetMitGrund) {
+    EXPECT_EQ(Vorleser::FehlendeEngine("keine"),
+              "Keine Sprachausgabe: speech-dispatcher ist nicht installiert (Paket "
+              "„speech-dispatcher“ mit „speech-dispatcher-espeak-ng“).");
     Vorleser vorleser(QStringLiteral("keine"));
     EXPECT_FALSE(vorleser.Bereit());
-    EXPECT_TRUE(vorleser.Grund().contains("speech-dispatcher"));
+    EXPECT_EQ(vorleser.Grund(), Vorleser::FehlendeEngine("keine"));
+    EXPECT_TRUE(vorleser.Gebietsschemata().isEmpty());
     EXPECT_FALSE(vorleser.StimmeFuer(QLocale(QLocale::German)));
-    EXPECT_FALSE(vorleser.Sprechen(QStringLiteral("Haus"), QLocale(QLocale::German)));
-}
-
-TEST(VorleserOhneEngineTest, MeldetFehlendeStimmeEinmalJeKartei) {
-    Vorleser vorleser(QStringLiteral("keine"));
-    const QString meldung =
-        vorleser.FehlendeStimmeMelden(QStringLiteral("/k/Tibetisch.PW"), "Tibetisch");
-    EXPECT_TRUE(meldung.contains("Tibetisch"));
-    EXPECT_TRUE(meldung.contains("espeak-ng"));
-    EXPECT_TRUE(
-        vorleser.FehlendeStimmeMelden(QStringLiteral("/k/Tibetisch.PW"), "Tibetisch").isEmpty());
-    EXPECT_FALSE(
-        vorleser.FehlendeStimmeMelden(QStringLiteral("/k/Andere.PW"), "Tibetisch").isEmpty());
+    EXPECT_EQ(vorleser.Engine(), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,28 @@
+#include "speech/Sprecherknopf.h"
+
+#include "mainwindow/Bilder.h"
+#include "speech/Sprachausgabe.h"
+
+Sprecherknopf::Sprecherknopf(std::function<QString()> Text, std::function<Seite()> SeiteDesFelds,
+                             QWidget* parent)
+    : QToolButton(parent), text(std::move(Text)), seite(std::move(SeiteDesFelds)) {
+    setIcon(Bilder::Lautsprecher());
+    setIconSize(QSize(20, 20));
+    setAutoRaise(true);
+    // Speaking leaves the focus in the field, where the learner types.
+    setFocusPolicy(Qt::NoFocus);
+    connect(this, &QToolButton::clicked, this, &Sprecherknopf::Vorlesen);
+    connect(&Sprachausgabe::Programm(), &Sprachausgabe::ZustandGeaendert, this,
+            &Sprecherknopf::Aktualisieren);
+    Aktualisieren();
+}
+
+void Sprecherknopf::Aktualisieren() {
+    const QString grund = Sprachausgabe::Programm().Hinderungsgrund(seite());
+    setEnabled(grund.isEmpty());
+    setToolTip(grund.isEmpty() ? QStringLiteral("Vorlesen") : grund);
+}
+
+void Sprecherknopf::Vorlesen() {
+    Sprachausgabe::Programm().Vorlesen(text(), seite());
+}
