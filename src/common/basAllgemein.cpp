@@ -54,6 +54,13 @@ bool kopierfehler(const QString& Quelle, const QString& Ziel, const QString& Gru
     return false;
 }
 
+// A write that stops short leaves no error behind: the medium is full.
+QString schreibgrund(const QFileDevice& Datei) {
+    return Datei.error() == QFileDevice::NoError
+               ? QStringLiteral("Auf dem Datenträger ist nicht mehr genug Platz frei.")
+               : Datei.errorString();
+}
+
 } // namespace
 
 QString KarteiName() {
@@ -203,13 +210,13 @@ bool DateiKopieren(const QString& Quelle, const QString& Ziel, bool MitDialogen)
         const QByteArray block = quelle.read(1 << 20);
         if (block.isEmpty() || ziel.write(block) != block.size())
             return kopierfehler(Quelle, Ziel,
-                                block.isEmpty() ? quelle.errorString() : ziel.errorString());
+                                block.isEmpty() ? quelle.errorString() : schreibgrund(ziel));
         kopiert += block.size();
         if (anzeige && !anzeige->Fortschritt(kopiert, gesamt))
             return false;
     }
     if (!ziel.commit())
-        return kopierfehler(Quelle, Ziel, ziel.errorString());
+        return kopierfehler(Quelle, Ziel, schreibgrund(ziel));
     return true;
 }
 

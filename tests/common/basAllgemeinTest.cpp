@@ -233,4 +233,25 @@ TEST_F(DateiKopierenTest, FehlschlagWirdGemeldetUndNichtAlsErfolg) {
     EXPECT_FALSE(QFile::exists(pfad("Kopie.PW")));
 }
 
+// Run by common_volle_platte on a 2 MB file system: a copy that does not fit says why in
+// German and leaves neither a half copy nor a changed target.
+TEST_F(DateiKopierenTest, VolleFestplatteSagtWarum) {
+    const QString platte = qEnvironmentVariable("PAUKWERK_KLEINE_PLATTE");
+    if (platte.isEmpty())
+        GTEST_SKIP() << "nur auf der kleinen Platte";
+    const QString quelle = datei("Englisch.PW", QByteArray(3 << 20, 'k'));
+    const QString ziel = platte + "/Englisch.bac";
+    QFile alt(ziel);
+    ASSERT_TRUE(alt.open(QIODevice::WriteOnly) && alt.write("alt") == 3);
+    alt.close();
+    dialoge.ok();
+    EXPECT_FALSE(DateiKopieren(quelle, ziel, false));
+    ASSERT_EQ(dialoge.aufrufe().size(), 1u);
+    EXPECT_TRUE(dialoge.aufrufe()[0].text.endsWith(
+        "\rAuf dem Datenträger ist nicht mehr genug Platz frei."))
+        << dialoge.aufrufe()[0].text.toStdString();
+    EXPECT_EQ(inhalt(ziel), "alt");
+    EXPECT_EQ(QDir(platte).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
 } // namespace
