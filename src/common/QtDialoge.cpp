@@ -20,9 +20,10 @@ QPointer<QWidget> hauptfenster;
 // Each filter entry carries its real patterns, which the dialog keeps out of sight.
 constexpr QFileDialog::Options Dateiauswahl = QFileDialog::HideNameFilterDetails;
 
+// The splash closes and deletes itself on its own time, maybe while a dialog is open over it.
+// Every other window closes only when asked to, which no one can while its dialog is up.
 bool löschtSichSelbst(const QWidget* Fenster) {
-    return Fenster->testAttribute(Qt::WA_DeleteOnClose) ||
-           Fenster->windowType() == Qt::SplashScreen;
+    return Fenster->windowType() == Qt::SplashScreen;
 }
 
 struct Filtereintrag {

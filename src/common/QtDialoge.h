@@ -28,9 +28,11 @@ public:
     static QString QtFilter(const QString& Filter);
 };
 
-// The parent of a dialog: a dialog is deleted with its parent, so it never belongs to a window
-// that deletes itself (the splash closes itself after two seconds, maybe while the Open dialog
-// of the start is still up); such a window gives way to the main window.
+// The parent of a dialog: the window that opened it (the active one), so that the dialog stands
+// over that window and hands the activation back to it, and the disabled main window never
+// comes up over a tool window. A dialog is deleted with its parent, so it never belongs to a
+// window that deletes itself on its own (the splash closes itself after two seconds, maybe
+// while the Open dialog of the start is still up); such a window gives way to the main window.
 QWidget* Dialogeltern();
 
 // Installs QtDialoge as the service and the hourglass pointer of the application.

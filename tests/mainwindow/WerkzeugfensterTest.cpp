@@ -1,9 +1,13 @@
 // Every tool window as the user meets it: opened, it exists once; its first Escape or close box
 // (Alt+F4 is the window manager's close box) closes it for good and hands the keys back to the
-// window that opened it, enabled; and closing the main window ends the program whatever window
-// is open.
+// window that opened it, enabled; closing the main window ends the program whatever window is
+// open; and a message box or dialog opened from a tool window belongs to that window.
+#include "browse/SucheErgebnisse.h"
+#include "browse/SucheLauf.h"
 #include "browse/frmAuflisten.h"
+#include "browse/frmSuchen.h"
 #include "cardfile/clsDatenbank.h"
+#include "common/QtDialoge.h"
 #include "entry/frmBearbeiten.h"
 #include "mainwindow/frmPaukwerk.h"
 #include "settings/Einstellungen.h"
@@ -12,9 +16,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QTreeView>
 #include <QWindow>
 #include <QtTest/QTest>
 #include <algorithm>
@@ -223,6 +229,103 @@ TEST_P(NichtModal, HauptfensterSchliessenBeendetDasProgramm) {
         if (f->isVisible())
             offen << f->objectName();
     EXPECT_EQ(offen, QStringList());
+}
+
+// A message box or dialog opened from a tool window, with the program's own dialogs: its
+// parent is that window, and that window is active again once Escape closed the box. With the
+// main window as parent, the box raised the disabled main window over the tool window, and the
+// main window kept the activation after the box.
+class Meldungen : public Programm {
+protected:
+    void SetUp() override {
+        Programm::SetUp();
+        haupt = starten();
+        Dialoge::setDienst(&echt);
+    }
+    void TearDown() override {
+        Dialoge::setDienst(&dialoge);
+        Programm::TearDown();
+    }
+    // Opens the box by Auslösen in Öffner and closes it with Escape; checks its parent and the
+    // active window afterwards.
+    static void gehörtZu(QWidget* Öffner, const std::function<void()>& Auslösen) {
+        ASSERT_TRUE(Öffner);
+        // The user works in the window that opens the box.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == Öffner; }));
+        QPointer<QWidget> eltern;
+        QString art;
+        bool fertig = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = nullptr;
+            if (QTest::qWaitFor([&] {
+                    // The box is up and has the keys.
+                    box = QApplication::activeModalWidget();
+                    return box && box != Öffner && QApplication::activeWindow() == box;
+                })) {
+                eltern = box->parentWidget();
+                art = box->metaObject()->className();
+                QTest::keyClick(box, Qt::Key_Escape);
+            }
+            fertig = true;
+        });
+        Auslösen();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return fertig; }));
+        EXPECT_EQ(eltern, Öffner)
+            << art.toStdString() << " über "
+            << (eltern ? eltern->objectName() : QString("nichts")).toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == Öffner; }))
+            << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
+                                             : QString("kein Fenster"))
+                   .toStdString();
+    }
+
+    QtDialoge echt;
+    frmPaukwerk* haupt = nullptr;
+};
+
+TEST_F(Meldungen, DateiauswahlDesImportfensters) {
+    befehl(haupt, "mnuImportieren");
+    QWidget* import = sichtbar("frmImport");
+    gehörtZu(import, [import] { befehl(import, "Öffnen"); });
+}
+
+TEST_F(Meldungen, LöschfrageDerAuflistung) {
+    QWidget* liste = auflisten(haupt);
+    gehörtZu(liste, [liste] { befehl(liste, "Löschen"); });
+    // Escape answered No.
+    EXPECT_EQ(cDBPW().SelectCount("Karteikarten"), 1);
+}
+
+TEST_F(Meldungen, KarteDesSuchergebnisses) {
+    befehl(haupt, "mnuSuchen");
+    auto* suche = qobject_cast<frmSuchen*>(sichtbar("frmSuchen"));
+    ASSERT_TRUE(suche);
+    suche->findChild<QLineEdit*>("txtSuchtext")->setText("go");
+    suche->findChild<QPushButton*>("cmdSuchen")->click();
+    ASSERT_TRUE(QTest::qWaitFor([suche] { return !suche->Lauf().Laeuft(); }));
+    auto* liste = suche->findChild<QTreeView*>("lvwGefunden");
+    const int treffer = suche->Ergebnisse().rowCount() - 1;
+    ASSERT_GE(treffer, 0);
+    const QRect feld = liste->visualRect(suche->Ergebnisse().index(treffer, 2));
+    gehörtZu(suche,
+             [&] { QTest::mouseClick(liste->viewport(), Qt::LeftButton, {}, feld.center()); });
+}
+
+// The options window is modal: it is operated while its own event loop runs.
+TEST_F(Meldungen, FarbwahlDerOptionen) {
+    bool geprüft = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* optionen = nullptr;
+        if (QTest::qWaitFor([&] { return (optionen = sichtbar("frmOptions")); })) {
+            gehörtZu(optionen, [optionen] {
+                optionen->findChild<QPushButton*>("cmdHintergrundfarbe")->click();
+            });
+            geprüft = true;
+            optionen->close();
+        }
+    });
+    befehl(haupt, "mnuOptionen(1)");
+    EXPECT_TRUE(geprüft);
 }
 
 std::string nameMitWeg(const ::testing::TestParamInfo<std::tuple<Werkzeug, Weg>>& Info) {
