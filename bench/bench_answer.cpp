@@ -1,10 +1,12 @@
 // One answer cycle of learning without the answer window: write the judged card (UPDATE
 // through the learning query), draw the next card of the box (count and TOP 1), and recount the
-// box buttons (25 counts). Through the learning engine's statements on clsDatenbank, and the same
-// work as prepared statements on raw SQLite.
+// box buttons (25 counts). Through the learning engine's statements on clsDatenbank, which also
+// read the card's stand for taking the answer back, and the same work as prepared statements on
+// raw SQLite.
 #include "BenchKartei.h"
 #include "cardfile/Datum.h"
 #include "cardfile/clsDatenbank.h"
+#include "learning/Antwortverlauf.h"
 #include "learning/Fachstand.h"
 #include "learning/Lernschritt.h"
 #include "settings/KarteiEinstellungen.h"
@@ -38,7 +40,8 @@ void Antwortzyklus_clsDatenbank(benchmark::State& state) {
     for (auto _ : state) {
         moment = moment.addSecs(1);
         const qint16 neu = Lernschritt::Bewerten(*karte, false);
-        db.Execute(Lernschritt::AntwortAnweisung(1, *karte, neu, moment));
+        benchmark::DoNotOptimize(Antwortverlauf::StandLesen(db, 1, karte->Nr));
+        Lernschritt::AntwortSpeichern(db, 1, *karte, neu, moment);
         const qint32 n = db.SelectCount("Lernkarten»", "Fach = 1");
         karte = Lernschritt::KarteZiehen(db, 1, 1);
         const Fachstand::Neuzählung z = Fachstand::Zählen(db, 1, e, moment, false);

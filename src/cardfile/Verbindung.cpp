@@ -309,9 +309,10 @@ sqlite3_stmt* Verbindung::vorbereiten(const QString& Jet, QString* Fehler) {
     return s;
 }
 
-bool Verbindung::abfragen(const QString& Jet, Ergebnis* Ergebnis, QString* Fehler) {
+bool Verbindung::abfragen(const QString& Jet, Ergebnis* Ergebnis, QString* Fehler,
+                          const QVariantList& Werte) {
     sqlite3_stmt* s = vorbereiten(Jet, Fehler);
-    if (!s)
+    if (!s || !binden(s, Werte, Fehler))
         return false;
     const int spalten = sqlite3_column_count(s);
     Ergebnis->spalten.resize(spalten);
@@ -330,6 +331,7 @@ bool Verbindung::abfragen(const QString& Jet, Ergebnis* Ergebnis, QString* Fehle
     if (rc != SQLITE_DONE)
         melden(Fehler);
     sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
     if (schemaÄnderung(Jet)) {
         // The statement changed the tables: forget everything prepared against the old ones.
         cache.remove(Jet);
@@ -338,6 +340,18 @@ bool Verbindung::abfragen(const QString& Jet, Ergebnis* Ergebnis, QString* Fehle
         datumsspaltenLesen();
     }
     return rc == SQLITE_DONE;
+}
+
+bool Verbindung::binden(sqlite3_stmt* Anweisung, const QVariantList& Werte, QString* Fehler) {
+    if (Werte.isEmpty())
+        return true;
+    if (Werte.size() != sqlite3_bind_parameter_count(Anweisung)) {
+        melden(Fehler, "Die Anzahl der Werte passt nicht zur SQL-Anweisung.");
+        return false;
+    }
+    for (int i = 0; i < Werte.size(); ++i)
+        wertBinden(Anweisung, i + 1, Werte[i]);
+    return true;
 }
 
 bool Verbindung::durchlaufen(const QString& Jet, const std::function<bool(sqlite3_stmt*)>& Zeile,

@@ -33,8 +33,10 @@ public:
         std::vector<RowSet::Spalte> spalten;
         Zeilenspeicher zeilen;
     };
-    // Runs one Jet statement and fetches all its rows; false and Fehler on failure.
-    bool abfragen(const QString& Jet, Ergebnis* Ergebnis, QString* Fehler);
+    // Runs one Jet statement and fetches all its rows; false and Fehler on failure. Werte are
+    // bound in order to its "?" marks, so a statement whose values change is prepared once.
+    bool abfragen(const QString& Jet, Ergebnis* Ergebnis, QString* Fehler,
+                  const QVariantList& Werte = {});
     // Runs one Jet statement and hands each row to Zeile while stepping, without keeping it;
     // Zeile returns false to end the run early. False and Fehler on failure.
     bool durchlaufen(const QString& Jet, const std::function<bool(sqlite3_stmt*)>& Zeile,
@@ -63,6 +65,7 @@ private:
 
     void datumsspaltenLesen();
     sqlite3_stmt* vorbereiten(const QString& Jet, QString* Fehler);
+    bool binden(sqlite3_stmt* Anweisung, const QVariantList& Werte, QString* Fehler);
     void cacheLeeren();
 };
 

@@ -87,18 +87,19 @@ bool clsDatenbank::AufVer2003Testen() {
     return TabelleVorhanden("VokabelTabelle");
 }
 
-qint32 clsDatenbank::SelectCount(const QString& Tabelle, const QString& Kriterium) {
+qint32 clsDatenbank::SelectCount(const QString& Tabelle, const QString& Kriterium,
+                                 const QVariantList& Werte) {
     QString sql = "SELECT COUNT (*) FROM " + Tabelle;
     if (!Kriterium.isEmpty())
         sql += " WHERE " + Kriterium;
-    const RowSetPtr zeilen = ausführen(sql, false);
+    const RowSetPtr zeilen = ausführen(sql, false, Werte);
     if (!zeilen)
         return 0;
     return qint32(zeilen->value(0).toLongLong());
 }
 
-RowSetPtr clsDatenbank::Execute(const QString& SQLString) {
-    return ausführen(SQLString, false);
+RowSetPtr clsDatenbank::Execute(const QString& SQLString, const QVariantList& Werte) {
+    return ausführen(SQLString, false, Werte);
 }
 
 RowSetPtr clsDatenbank::RSOpen(const QString& SQLString) {
@@ -127,11 +128,11 @@ bool clsDatenbank::Transaktion(const std::function<bool()>& Arbeit) {
     return false;
 }
 
-RowSetPtr clsDatenbank::ausführen(const QString& Sql, bool Schreibbar) {
+RowSetPtr clsDatenbank::ausführen(const QString& Sql, bool Schreibbar, const QVariantList& Werte) {
     fehlgeschlagen = false;
     Verbindung::Ergebnis ergebnis;
     QString fehler;
-    if (!verbindung->abfragen(Sql, &ergebnis, &fehler)) {
+    if (!verbindung->abfragen(Sql, &ergebnis, &fehler, Werte)) {
         fehlgeschlagen = true;
         fehlermeldung = fehler;
         Dialoge::dienst().Fehlermeldung(fehler, verbindung->fehlerdetails());

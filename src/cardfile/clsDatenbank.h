@@ -54,8 +54,11 @@ public:
     bool AufVer2004Testen();
     bool AufVer2003Testen();
 
-    qint32 SelectCount(const QString& Tabelle, const QString& Kriterium = {});
-    RowSetPtr Execute(const QString& SQLString);
+    // Werte are bound in order to the "?" marks of the statement (or of Kriterium), so that a
+    // statement run again with other values is not prepared again.
+    qint32 SelectCount(const QString& Tabelle, const QString& Kriterium = {},
+                       const QVariantList& Werte = {});
+    RowSetPtr Execute(const QString& SQLString, const QVariantList& Werte = {});
     RowSetPtr RSOpen(const QString& SQLString);
     // Runs one statement in the engine's own syntax with its "?" values bound in order,
     // prepared once and kept (bulk inserts); a failure is reported like Execute.
@@ -77,7 +80,7 @@ private:
     QString fehlermeldung;
     bool fehlgeschlagen = false;
 
-    RowSetPtr ausführen(const QString& Sql, bool Schreibbar);
+    RowSetPtr ausführen(const QString& Sql, bool Schreibbar, const QVariantList& Werte = {});
 };
 
 // The program-wide connection to the card file the user works with, created on first use.

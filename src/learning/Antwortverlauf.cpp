@@ -16,8 +16,8 @@ QString spalten(int Richtung) {
 
 std::optional<Antwortverlauf::Stand> Antwortverlauf::StandLesen(clsDatenbank& Db, int Richtung,
                                                                 qint32 Nr) {
-    const RowSetPtr rs = Db.Execute("SELECT " + spalten(Richtung) +
-                                    " FROM Karteikarten WHERE Nr = " + QString::number(Nr));
+    const RowSetPtr rs =
+        Db.Execute("SELECT " + spalten(Richtung) + " FROM Karteikarten WHERE Nr = ?", {Nr});
     if (!rs || rs->eof())
         return std::nullopt;
     return Stand{rs->value(0), rs->value(1), rs->value(2), rs->value(3)};

@@ -1,6 +1,5 @@
 #include "learning/Fachstand.h"
 
-#include "cardfile/Datum.h"
 #include "cardfile/clsDatenbank.h"
 #include "common/basAllgemein.h"
 #include "settings/KarteiEinstellungen.h"
@@ -30,9 +29,9 @@ int gerundet(double Wert) {
                           double(std::numeric_limits<int>::max())));
 }
 
-QString vorDemTag(const QDateTime& Moment) {
-    return " AND LetztesLerndatum < DATEVALUE ('" + Datum::text(Moment) + "')";
-}
+// Last learned before the start of the day of a moment that is bound, so that the counts are
+// prepared once and not again for every new moment.
+const QString vorDemTag = QStringLiteral(" AND LetztesLerndatum < DATEVALUE (?)");
 
 } // namespace
 
@@ -48,8 +47,8 @@ Neuzählung Zählen(clsDatenbank& Db, int Richtung, const KarteiEinstellungen& E
         z.Anzahl = Db.SelectCount(abfrage, fach);
         if (Db.AktionFehlgeschlagen())
             return n;
-        z.Ausgeruht = Db.SelectCount(abfrage, fach + vorDemTag(Jetzt.addDays(-E.Ruhezeit[i])));
-        z.Alt = Db.SelectCount(abfrage, fach + vorDemTag(Jetzt.addSecs(-12 * 3600)));
+        z.Ausgeruht = Db.SelectCount(abfrage, fach + vorDemTag, {Jetzt.addDays(-E.Ruhezeit[i])});
+        z.Alt = Db.SelectCount(abfrage, fach + vorDemTag, {Jetzt.addSecs(-12 * 3600)});
         n.GezählteFächer = i;
     }
     n.Eingabefach = Db.SelectCount(abfrage, "Fach = 0");

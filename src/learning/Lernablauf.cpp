@@ -194,9 +194,8 @@ void Lernablauf::AntwortBeurteilen() {
         const qint16 fach = Lernschritt::Bewerten(karte, richtig);
         // What the card held before, so that the answer can be taken back.
         const auto stand = Antwortverlauf::StandLesen(cDBPW(), richtung(), karte.Nr);
-        if (stand)
-            cDBPW().Execute(Lernschritt::AntwortAnweisung(richtung(), karte, fach, Uhr::jetzt()));
-        if (!stand || cDBPW().AktionFehlgeschlagen()) {
+        if (!stand ||
+            !Lernschritt::AntwortSpeichern(cDBPW(), richtung(), karte, fach, Uhr::jetzt())) {
             // The card did not move: no verdict, no count; the card stays for another try.
             karte = vorher;
             meldung(Lernschritt::NichtGespeichert, Knöpfe::OK, Symbol::Ausruf);

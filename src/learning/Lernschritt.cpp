@@ -49,7 +49,7 @@ std::optional<KarteikartenSatz> KarteZiehen(clsDatenbank& Db, int Richtung, int 
 
 std::optional<KarteikartenSatz> KarteLesen(clsDatenbank& Db, int Richtung, qint32 Nr) {
     return ersteKarte(
-        Db.Execute("SELECT * FROM " + LernkartenAbfrage(Richtung) + " WHERE Nr = " + zahl(Nr)));
+        Db.Execute("SELECT * FROM " + LernkartenAbfrage(Richtung) + " WHERE Nr = ?", {Nr}));
 }
 
 QString Frage(const KarteikartenSatz& Karte, int Richtung) {
@@ -121,11 +121,14 @@ qint16 Bewerten(KarteikartenSatz& Karte, bool Richtig) {
     return 1;
 }
 
-QString AntwortAnweisung(int Richtung, const KarteikartenSatz& Karte, qint16 NeuesFach,
-                         const QDateTime& Jetzt) {
-    return "UPDATE " + LernkartenAbfrage(Richtung) + " SET Fach = " + zahl(NeuesFach) +
-           ", LetztesLerndatum = '" + Datum::text(Jetzt) + "', Richtig = " + zahl(Karte.Richtig) +
-           ", Falsch = " + zahl(Karte.Falsch) + " WHERE Nr = " + zahl(Karte.Nr);
+bool AntwortSpeichern(clsDatenbank& Db, int Richtung, const KarteikartenSatz& Karte,
+                      qint16 NeuesFach, const QDateTime& Jetzt) {
+    // Bound rather than written out: the statement stays the same from answer to answer and is
+    // prepared only once; the moment is stored as its day number.
+    return Db.Execute("UPDATE " + LernkartenAbfrage(Richtung) +
+                          " SET Fach = ?, LetztesLerndatum = ?, Richtig = ?, Falsch = ? "
+                          "WHERE Nr = ?",
+                      {NeuesFach, Jetzt, Karte.Richtig, Karte.Falsch, Karte.Nr}) != nullptr;
 }
 
 QStringList BearbeitungAnweisungen(qint32 Nr, const QString& Mutterwort, const QString& Fremdwort) {

@@ -44,9 +44,10 @@ QString PauseMeldung(double Sekunden, int Richtig, int Falsch);
 // right (5 to the lexicon), back to 1 when wrong. Wrong answers count only once the card has
 // been answered at all.
 qint16 Bewerten(KarteikartenSatz& Karte, bool Richtig);
-// The UPDATE that writes box, moment and counters through the direction's learning query.
-QString AntwortAnweisung(int Richtung, const KarteikartenSatz& Karte, qint16 NeuesFach,
-                         const QDateTime& Jetzt);
+// Writes box, moment and counters through the direction's learning query; false when the
+// statement failed (already reported).
+bool AntwortSpeichern(clsDatenbank& Db, int Richtung, const KarteikartenSatz& Karte,
+                      qint16 NeuesFach, const QDateTime& Jetzt);
 inline const QString NichtGespeichert = QStringLiteral(
     "Die Antwort wurde nicht gespeichert und nicht gezählt; die Karteikarte liegt noch im "
     "selben Fach. Mit Enter kann sie noch einmal beantwortet werden.");

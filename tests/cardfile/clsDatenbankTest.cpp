@@ -265,6 +265,33 @@ TEST_F(clsDatenbankTest, TexteMitAnführungszeichenUnverändert) {
     EXPECT_EQ(db.SelectCount("Karteikarten"), texte.size());
 }
 
+// Bound values never become statement text; the kept statement takes new values each run, and
+// values that do not fit its marks are refused with a message instead of running half bound.
+TEST_F(clsDatenbankTest, WerteWerdenGebunden) {
+    ScriptedDialoge dialoge;
+    clsDatenbank db;
+    ASSERT_TRUE(db.DBOpen(neueKartei(), true));
+    const QString böse = "l'eau'); DROP TABLE Karteikarten; --";
+    const QString einfügen =
+        "INSERT INTO Karteikarten (Mutterwort, Fremdwort, LektionenNr) VALUES (?, ?, 100)";
+    ASSERT_NE(db.Execute(einfügen, {böse, "x"}), nullptr);
+    ASSERT_NE(db.Execute(einfügen, {"Haus", QVariant()}), nullptr);
+    EXPECT_EQ(db.SelectCount("Karteikarten", "Mutterwort = ?", {böse}), 1);
+    EXPECT_EQ(db.SelectCount("Karteikarten", "Mutterwort = ?", {"Haus"}), 1);
+    EXPECT_EQ(db.SelectCount("Karteikarten", "Mutterwort = ?", {"Baum"}), 0);
+    EXPECT_EQ(db.SelectCount("Karteikarten", "Fremdwort IS NULL"), 1);
+
+    for (const QVariantList& werte : {QVariantList{1}, QVariantList{1, 2, 3}}) {
+        dialoge.ok();
+        EXPECT_EQ(db.Execute("SELECT * FROM Karteikarten WHERE Nr = ? AND Nr = ?", werte), nullptr);
+        EXPECT_TRUE(db.AktionFehlgeschlagen());
+        ASSERT_FALSE(dialoge.aufrufe().empty());
+        EXPECT_EQ(dialoge.aufrufe().back().text,
+                  "Die Anzahl der Werte passt nicht zur SQL-Anweisung.");
+    }
+    EXPECT_EQ(db.SelectCount("Karteikarten"), 2);
+}
+
 TEST_F(clsDatenbankTest, RSOpenSchreibtZurück) {
     ScriptedDialoge dialoge;
     clsDatenbank db;

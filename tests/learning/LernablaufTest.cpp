@@ -6,6 +6,7 @@
 #include "learning/Lernschritt.h"
 #include "support/ScriptedDialoge.h"
 
+#include <QRandomGenerator>
 #include <array>
 
 using namespace Fachstand;
@@ -279,6 +280,51 @@ TEST_F(LernablaufTest, LernsitzungBewegtKartenUndZähltNachDerRegel) {
     antworte("vier");
     EXPECT_EQ(fach(vier, "«"), 5);
     EXPECT_EQ(fach(vier), 1);
+    EXPECT_TRUE(d.aufrufe().empty());
+}
+
+// The moment of an answer is bound as a value; the card file must hold exactly what the date
+// text written into the statement gave: the same number of the same type (a moment at midnight
+// is a whole number and stored as an integer).
+TEST_F(LernablaufTest, GebundenerAntwortmomentWirdWieDerDatumstextGespeichert) {
+    const qint32 text = karte("a", "a", 1);
+    KarteikartenSatz gebunden;
+    gebunden.Nr = karte("b", "b", 1);
+    std::vector<QDateTime> momente{
+        {QDate(2026, 12, 16), QTime(0, 0)},       {QDate(2026, 12, 16), QTime(10, 0)},
+        {QDate(2026, 12, 16), QTime(23, 59, 59)}, {QDate(2026, 12, 17), QTime(0, 0, 1)},
+        {QDate(2024, 2, 29), QTime(12, 0)},       {QDate(1900, 1, 1), QTime(0, 0)},
+        {QDate(2099, 12, 31), QTime(23, 59, 59)}, {QDate(2026, 12, 16), QTime(6, 2, 0, 999)},
+        {QDate(1899, 12, 30), QTime(0, 30)},      {QDate(1950, 6, 1), QTime(18, 0, 7)}};
+    cDBPW().Execute("PRAGMA synchronous = OFF"); // many writes, none of them kept
+    QRandomGenerator zufall(26);
+    for (int i = 0; i < 400; ++i)
+        momente.push_back(QDateTime(QDate(1900, 1, 1), QTime(0, 0))
+                              .addSecs(qint64(zufall.bounded(200.0 * 365 * 86400))));
+    for (const QDateTime& moment : momente) {
+        cDBPW().Execute("UPDATE Lernkarten» SET Fach = 2, LetztesLerndatum = '" +
+                        Datum::text(moment) +
+                        "', Richtig = 1, Falsch = 0 WHERE Nr = " + QString::number(text));
+        gebunden.Richtig = 1;
+        ASSERT_TRUE(Lernschritt::AntwortSpeichern(cDBPW(), 1, gebunden, 2, moment));
+        const RowSetPtr rs = cDBPW().Execute(
+            "SELECT LetztesLerndatum, \"Fach»\", \"Richtig»\", \"Falsch»\" FROM Karteikarten "
+            "WHERE Nr IN (?, ?) ORDER BY Nr",
+            {text, gebunden.Nr});
+        ASSERT_EQ(rs->recordCount(), 2);
+        std::array<QVariantList, 2> zeilen;
+        for (auto& zeile : zeilen) {
+            for (int i = 0; i < 4; ++i)
+                zeile.push_back(rs->value(i));
+            rs->moveNext();
+        }
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(zeilen[0][i].typeId(), zeilen[1][i].typeId())
+                << qPrintable(Datum::text(moment)) << " " << i;
+            EXPECT_EQ(zeilen[0][i].toDouble(), zeilen[1][i].toDouble())
+                << qPrintable(Datum::text(moment)) << " " << i;
+        }
+    }
     EXPECT_TRUE(d.aufrufe().empty());
 }
 
