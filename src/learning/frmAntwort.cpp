@@ -4,6 +4,7 @@
 #include "compare/clsVergleichen.h"
 #include "settings/Einstellungen.h"
 #include "settings/KarteiEinstellungen.h"
+#include "speech/Sprachausgabe.h"
 #include "speech/Sprecherknopf.h"
 
 #include <QCloseEvent>
@@ -208,6 +209,8 @@ Antwortwahl frmAntwort::AntwortAnzeigen(const KarteikartenSatz& Karte, bool Rich
     lblNachsicht->setHidden(Nachsicht.isEmpty());
     lblStatus->setText(QString(KarteikartenInfo(Karte)).replace('\r', '\n'));
     TexteEinpassen();
+    if (e.AntwortVorlesen)
+        Sprachausgabe::Programm().Vorlesen(Karte.Fremdwort, KarteiSeite(0));
     exec();
     return wahl;
 }

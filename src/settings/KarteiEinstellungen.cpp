@@ -55,6 +55,7 @@ template <typename E, typename F> void jedesFeld(E& e, F&& f) {
     f(S("Groß Kleinschreibung", Form::Flag, "1"), e.GroßKleinschreibung);
     f(S("Akzente nicht beachten", Form::Flag, "0"), e.AkzenteNichtBeachten);
     f(S("Kleine Tippfehler verzeihen", Form::Flag, "0"), e.TippfehlerVerzeihen);
+    f(S("Antwort vorlesen", Form::Flag, "0"), e.AntwortVorlesen);
     f(S("Lernrichtung", Form::Zahl, "1", 0, 1), e.Lernrichtung);
     f(S("Start Zeichentabelle", Form::Zahl, "0", kleinste, größte), e.StartZeichentabelle);
     f(S("Antwortfenster HG Farbe Richtig", Form::Farbe, "255"), e.HGFarbeRichtig);

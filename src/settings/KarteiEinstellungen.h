@@ -63,6 +63,7 @@ struct KarteiEinstellungen {
     bool GroßKleinschreibung;         // "Groß Kleinschreibung"
     bool AkzenteNichtBeachten;        // "Akzente nicht beachten": é counts as e when judging
     bool TippfehlerVerzeihen;         // "Kleine Tippfehler verzeihen" when judging
+    bool AntwortVorlesen;             // "Antwort vorlesen": the foreign side with the solution
     int Lernrichtung;                 // "Lernrichtung": 1 for », 0 for «
     bool StartZeichentabelle;         // "Start Zeichentabelle"
     quint32 HGFarbeRichtig;           // "Antwortfenster HG Farbe Richtig", 0x00BBGGRR

@@ -362,6 +362,7 @@ QWidget* frmOptions::LernenAufbauen() {
     chkAkzenteNichtBeachten = kästchen("chkAkzenteNichtBeachten", "Akzente nicht beachten", seite);
     chkTippfehlerVerzeihen =
         kästchen("chkTippfehlerVerzeihen", "Kleine Tippfehler verzeihen", seite);
+    chkAntwortVorlesen = kästchen("chkAntwortVorlesen", "Antwort vorlesen", seite);
     cboHilfeBuchstaben = liste("cboHilfeBuchstaben",
                                {"...alle nacheinander anzeigen, nicht markieren",
                                 "...alle nacheinander anzeigen, zum ersetzen markieren",
@@ -378,6 +379,10 @@ QWidget* frmOptions::LernenAufbauen() {
     spalte->addWidget(chkTippfehlerVerzeihen);
     spalte->addWidget(hilfezeile("Je Lösungswort ein falscher, fehlender, zusätzlicher oder "
                                  "vertauschter Buchstabe ab 4 Buchstaben, zwei ab 8 Buchstaben",
+                                 seite));
+    spalte->addWidget(chkAntwortVorlesen);
+    spalte->addWidget(hilfezeile("Das Antwortfenster liest die Fremdsprache vor, sobald es die "
+                                 "Lösung zeigt",
                                  seite));
     spalte->addWidget(new QLabel("Hilfe-Buchstaben der Lösung...", seite));
     spalte->addWidget(cboHilfeBuchstaben);
@@ -515,6 +520,7 @@ void frmOptions::Füllen() {
     chkGroßKleinschreibung->setChecked(e.GroßKleinschreibung);
     chkAkzenteNichtBeachten->setChecked(e.AkzenteNichtBeachten);
     chkTippfehlerVerzeihen->setChecked(e.TippfehlerVerzeihen);
+    chkAntwortVorlesen->setChecked(e.AntwortVorlesen);
     cboHilfeBuchstaben->setCurrentIndex(std::clamp(e.HilfeBuchstaben, 0, 2));
 
     cboSchriftgröße->setCurrentIndex(
@@ -562,6 +568,7 @@ void frmOptions::Schreiben() {
     e.GroßKleinschreibung = chkGroßKleinschreibung->isChecked();
     e.AkzenteNichtBeachten = chkAkzenteNichtBeachten->isChecked();
     e.TippfehlerVerzeihen = chkTippfehlerVerzeihen->isChecked();
+    e.AntwortVorlesen = chkAntwortVorlesen->isChecked();
     e.Schriftgröße = cboSchriftgröße->currentText().toInt();
     e.Schriftschnitt = chkFett->isChecked();
     const bool eingabeLektionSchreiben = !chkStdEingabeLektion->isChecked();

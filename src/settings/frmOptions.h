@@ -104,6 +104,7 @@ private:
     QCheckBox* chkGroßKleinschreibung = nullptr;
     QCheckBox* chkAkzenteNichtBeachten = nullptr;
     QCheckBox* chkTippfehlerVerzeihen = nullptr;
+    QCheckBox* chkAntwortVorlesen = nullptr;
     QComboBox* cboHilfeBuchstaben = nullptr;
     QComboBox* cboSchriftgröße = nullptr;
     QCheckBox* chkFett = nullptr;

@@ -47,6 +47,7 @@ TEST_F(EinstellungenTest, NeueKarteiHatDieVorgaben) {
     EXPECT_TRUE(e.GroßKleinschreibung);
     EXPECT_FALSE(e.AkzenteNichtBeachten);
     EXPECT_FALSE(e.TippfehlerVerzeihen);
+    EXPECT_FALSE(e.AntwortVorlesen);
     EXPECT_EQ(e.Lernrichtung, 1);
     EXPECT_FALSE(e.StartZeichentabelle);
     EXPECT_EQ(e.HGFarbeRichtig, 255u);
@@ -59,7 +60,7 @@ TEST_F(EinstellungenTest, NeueKarteiHatDieVorgaben) {
 
 TEST_F(EinstellungenTest, TabelleNenntJedenSchlüsselEinmalInLeseReihenfolge) {
     const auto tabelle = KarteiSchlüsselTabelle();
-    ASSERT_EQ(tabelle.size(), 43u);
+    ASSERT_EQ(tabelle.size(), 44u);
     EXPECT_EQ(tabelle.front().Name, "Themengebiet");
     EXPECT_EQ(tabelle[5].Name, "Fachgröße 1");
     EXPECT_EQ(tabelle.back().Name, "PW Schriftschnitt");
@@ -119,7 +120,7 @@ TEST_F(EinstellungenTest, WerteStehenAlsTextInIhrerFormImSpeicher) {
         EXPECT_EQ(v.typeId(), QMetaType::QString) << schlüssel;
         EXPECT_EQ(v.toString(), QString::fromUtf8(wert)) << schlüssel;
     }
-    EXPECT_EQ(roh.allKeys().size(), 43);
+    EXPECT_EQ(roh.allKeys().size(), 44);
 
     e.AlleAlternativenBeantworten = false;
     e.Schreiben("Englisch", "Alle Alternativen Beantworten");

@@ -77,6 +77,7 @@ TEST_F(Optionen, LädtDieEinstellungenUndOkSchreibtJedeInIhrerForm) {
     e.AlternativenInProzent = "90%";
     e.HilfeBuchstaben = 1;
     e.TippfehlerVerzeihen = true;
+    e.AntwortVorlesen = true;
     e.Schriftgröße = 18;
     e.Schriftschnitt = false;
     e.Lernrichtung = 0;
@@ -99,6 +100,7 @@ TEST_F(Optionen, LädtDieEinstellungenUndOkSchreibtJedeInIhrerForm) {
     EXPECT_FALSE(kind<QCheckBox>(d, "chkStdEingabeLektion")->isEnabled());
     EXPECT_FALSE(kind<QCheckBox>(d, "chkAkzenteNichtBeachten")->isChecked());
     EXPECT_TRUE(kind<QCheckBox>(d, "chkTippfehlerVerzeihen")->isChecked());
+    EXPECT_TRUE(kind<QCheckBox>(d, "chkAntwortVorlesen")->isChecked());
 
     klicken(d, "cmdOK");
     EXPECT_FALSE(d->isVisible());
@@ -119,6 +121,7 @@ TEST_F(Optionen, LädtDieEinstellungenUndOkSchreibtJedeInIhrerForm) {
     kind<QComboBox>(d, "cboHilfeBuchstaben")->setCurrentIndex(2);
     kind<QCheckBox>(d, "chkAkzenteNichtBeachten")->click();
     kind<QCheckBox>(d, "chkTippfehlerVerzeihen")->click();
+    kind<QCheckBox>(d, "chkAntwortVorlesen")->click();
     kind<QComboBox>(d, "cboSchriftgröße")->setCurrentIndex(0);
     klicken(d, "cmdOK");
     const std::pair<const char*, const char*> erwartet[] = {{"Themengebiet", "0"},
@@ -131,7 +134,8 @@ TEST_F(Optionen, LädtDieEinstellungenUndOkSchreibtJedeInIhrerForm) {
                                                             {"PW Schriftgröße", "8"},
                                                             {"Lernrichtung", "0"},
                                                             {"Akzente nicht beachten", "1"},
-                                                            {"Kleine Tippfehler verzeihen", "0"}};
+                                                            {"Kleine Tippfehler verzeihen", "0"},
+                                                            {"Antwort vorlesen", "0"}};
     for (const auto& [schlüssel, wert] : erwartet)
         EXPECT_EQ(gespeichert(schlüssel), wert) << schlüssel;
 }

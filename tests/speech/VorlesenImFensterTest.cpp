@@ -145,4 +145,28 @@ TEST_F(VorlesenImFenster, AntwortfensterSprichtDieLoesung) {
     EXPECT_TRUE(gesagt({{"house. home", britisch}, {"Haus", deutsch}}));
 }
 
+// "Antwort vorlesen" speaks the foreign side as the window shows the solution, in both
+// directions; off, as it is for a new card file, nothing is said.
+TEST_F(VorlesenImFenster, AntwortVorlesenSprichtDieFremdspracheBeimZeigen) {
+    frmPaukwerk* f = starten();
+    KarteikartenSatz karte;
+    karte.Mutterwort = "Haus";
+    karte.Fremdwort = "house; home";
+    const auto zeigen = [&](const QString& Lösung) {
+        QTimer::singleShot(
+            0, f, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
+        Antwortfenster(f).AntwortAnzeigen(karte, false, "Schade!", Lösung);
+    };
+    zeigen(karte.Fremdwort);
+    QTest::qWait(50);
+    EXPECT_EQ(protokoll->Gestartet(), 0);
+
+    Einstellungen::Aktuell().AntwortVorlesen = true;
+    zeigen(karte.Fremdwort);
+    ASSERT_TRUE(gesagt({{"house. home", britisch}}));
+    Einstellungen::Aktuell().Lernrichtung = 0;
+    zeigen(karte.Mutterwort);
+    EXPECT_TRUE(gesagt({{"house. home", britisch}, {"house. home", britisch}}));
+}
+
 } // namespace
