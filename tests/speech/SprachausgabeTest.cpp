@@ -116,4 +116,27 @@ TEST_F(SprachausgabeTest, HaengendeEngineBlockiertNichtsUndSchaltetAb) {
     }
 }
 
+// The desktop's engine, made in the speech thread as the program makes it: its voices arrive
+// where the windows ask for them. Only a language without a voice is asked for, so nothing is
+// said aloud: without a sound device speech-dispatcher hangs after the first text.
+TEST_F(SprachausgabeTest, EchteEngineMeldetIhreStimmenAusDemSprachfaden) {
+    if (const QString fehlt = Vorleser::FehlendeEngine(); !fehlt.isEmpty())
+        GTEST_SKIP() << fehlt.toStdString();
+    Sprachausgabe ausgabe([] { return std::make_unique<Vorleser>(); });
+    QSignalSpy meldungen(&ausgabe, &Sprachausgabe::Meldung);
+    ausgabe.Vorlesen("ཀ", tibetisch);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return meldungen.count() > 0 || !ausgabe.Hinderungsgrund(englisch).isEmpty(); },
+        15000));
+    if (meldungen.isEmpty())
+        GTEST_SKIP() << "Die Sprachausgabe startet hier nicht: "
+                     << ausgabe.Hinderungsgrund(englisch).toStdString();
+    EXPECT_TRUE(meldungen[0][0].toString().startsWith("Für Tibetisch ist keine Stimme"));
+    for (const char* sprache : {"Deutsch", "Englisch", "Französisch", "Spanisch"})
+        EXPECT_EQ(ausgabe.Hinderungsgrund(
+                      Seite{sprache, GebietsschemaZuSprachname(QString::fromUtf8(sprache))}),
+                  "")
+            << sprache;
+}
+
 } // namespace
