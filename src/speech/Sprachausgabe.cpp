@@ -64,7 +64,8 @@ Sprachausgabe::Sprachausgabe(Motorfabrik Fabrik, const QString& Grund, QObject* 
         zustand = Zustand::Aus;
     wache = new QTimer(this);
     wache->setSingleShot(true);
-    wache->setInterval(8000);
+    // Starting speech-dispatcher and listing its voices takes a few seconds on a busy machine.
+    wache->setInterval(15000);
     connect(wache, &QTimer::timeout, this, [this] { Abschalten(haengt); });
 }
 

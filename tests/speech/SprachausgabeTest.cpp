@@ -127,7 +127,7 @@ TEST_F(SprachausgabeTest, EchteEngineMeldetIhreStimmenAusDemSprachfaden) {
     ausgabe.Vorlesen("ཀ", tibetisch);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return meldungen.count() > 0 || !ausgabe.Hinderungsgrund(englisch).isEmpty(); },
-        15000));
+        20000));
     if (meldungen.isEmpty())
         GTEST_SKIP() << "Die Sprachausgabe startet hier nicht: "
                      << ausgabe.Hinderungsgrund(englisch).toStdString();
