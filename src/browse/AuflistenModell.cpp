@@ -20,6 +20,24 @@ QCollator& textordnung() {
     return collator;
 }
 
+// Reads a cell of the listing without the copy and conversion machinery of QVariant, which a
+// pass over 100,000 rows notices.
+qint64 zahl(const QVariant& Wert) {
+    return Wert.typeId() == QMetaType::LongLong ? *static_cast<const qlonglong*>(Wert.constData())
+                                                : Wert.toLongLong();
+}
+
+double kommazahl(const QVariant& Wert) {
+    switch (Wert.typeId()) {
+    case QMetaType::LongLong:
+        return double(*static_cast<const qlonglong*>(Wert.constData()));
+    case QMetaType::Double:
+        return *static_cast<const double*>(Wert.constData());
+    default:
+        return Wert.toDouble();
+    }
+}
+
 bool zahlenspalte(int Spalte) {
     return Spalte == Auflisten::SpalteNr || Spalte == Auflisten::SpalteRichtig ||
            Spalte == Auflisten::SpalteFalsch;
@@ -38,6 +56,12 @@ struct Schlüssel {
 void AuflistenModell::Laden(RowSetPtr Zeilen, int Spalte, bool Absteigend) {
     beginResetModel();
     zeilen = std::move(Zeilen);
+    ränge.assign(size_t(zeilen ? zeilen->columnCount() : 0), {});
+    const int n = zeilen ? zeilen->recordCount() : 0;
+    const int nrSpalte = zeilen ? zeilen->columnIndex("Nr") : -1;
+    nummern.resize(size_t(n));
+    for (int z = 0; z < n; ++z)
+        nummern[size_t(z)] = nrSpalte >= 0 ? zahl(zeilen->wert(z, nrSpalte)) : z;
     ordnen(Spalte, Absteigend);
     endResetModel();
 }
@@ -61,31 +85,44 @@ void AuflistenModell::Sortieren(int Spalte, bool Absteigend) {
 }
 
 void AuflistenModell::ordnen(int Spalte, bool Absteigend) {
-    const int n = zeilen ? zeilen->recordCount() : 0;
-    reihenfolge.resize(size_t(n));
+    reihenfolge.resize(nummern.size());
     std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
-    if (n == 0 || Spalte < 0 || Spalte >= zeilen->columnCount())
+    if (reihenfolge.empty() || Spalte < 0 || Spalte >= columnCount())
         return;
-    const int nrSpalte = zeilen->columnIndex("Nr");
-    std::vector<Schlüssel> schlüssel(static_cast<size_t>(n));
+    const std::vector<int>& r = rang(Spalte);
+    const auto vor = [&](int a, int b) {
+        const int x = r[size_t(a)], y = r[size_t(b)];
+        if (x != y)
+            return Absteigend ? x > y : x < y;
+        return nummern[size_t(a)] < nummern[size_t(b)];
+    };
+    // The query usually delivers the rows in this order already.
+    if (!std::is_sorted(reihenfolge.begin(), reihenfolge.end(), vor))
+        std::sort(reihenfolge.begin(), reihenfolge.end(), vor);
+}
+
+const std::vector<int>& AuflistenModell::rang(int Spalte) {
+    std::vector<int>& r = ränge[size_t(Spalte)];
+    if (!r.empty())
+        return r;
+    const size_t n = nummern.size();
+    std::vector<Schlüssel> schlüssel(n);
     std::vector<QCollatorSortKey> texte;
-    std::vector<qint64> nummern(static_cast<size_t>(n));
-    for (int z = 0; z < n; ++z) {
-        const QVariant& wert = zeilen->wert(z, Spalte);
-        Schlüssel& s = schlüssel[size_t(z)];
+    for (size_t z = 0; z < n; ++z) {
+        const QVariant& wert = zeilen->wert(int(z), Spalte);
+        Schlüssel& s = schlüssel[z];
         if (wert.typeId() == QMetaType::QString) {
             s.klasse = 2;
             s.text = int(texte.size());
             texte.push_back(textordnung().sortKey(wert.toString()));
         } else if (wert.isValid()) {
             s.klasse = 1;
-            s.zahl = wert.toDouble();
+            s.zahl = kommazahl(wert);
         }
-        nummern[size_t(z)] = nrSpalte >= 0 ? zeilen->wert(z, nrSpalte).toLongLong() : z;
     }
-    auto vergleich = [&](int a, int b) {
-        const Schlüssel& x = schlüssel[size_t(a)];
-        const Schlüssel& y = schlüssel[size_t(b)];
+    auto vergleich = [&](size_t a, size_t b) {
+        const Schlüssel& x = schlüssel[a];
+        const Schlüssel& y = schlüssel[b];
         if (x.klasse != y.klasse)
             return x.klasse < y.klasse ? -1 : 1;
         if (x.klasse == 1)
@@ -94,13 +131,19 @@ void AuflistenModell::ordnen(int Spalte, bool Absteigend) {
             return texte[size_t(x.text)].compare(texte[size_t(y.text)]);
         return 0;
     };
-    const auto vor = [&](int a, int b) {
-        const int c = Absteigend ? vergleich(b, a) : vergleich(a, b);
-        return c != 0 ? c < 0 : nummern[size_t(a)] < nummern[size_t(b)];
-    };
-    // The query usually delivers the rows in this order already.
-    if (!std::is_sorted(reihenfolge.begin(), reihenfolge.end(), vor))
-        std::sort(reihenfolge.begin(), reihenfolge.end(), vor);
+    std::vector<size_t> folge(n);
+    std::iota(folge.begin(), folge.end(), size_t(0));
+    const auto vor = [&](size_t a, size_t b) { return vergleich(a, b) < 0; };
+    if (!std::is_sorted(folge.begin(), folge.end(), vor))
+        std::sort(folge.begin(), folge.end(), vor);
+    r.resize(n);
+    int platz = 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (i > 0 && vergleich(folge[i - 1], folge[i]) != 0)
+            ++platz;
+        r[folge[i]] = platz;
+    }
+    return r;
 }
 
 void AuflistenModell::setTitel(const QStringList& Titel) {
@@ -131,6 +174,28 @@ int AuflistenModell::Zeile(qint32 Nr) const {
 
 QString AuflistenModell::Spaltenname(int Spalte) const {
     return zeilen ? zeilen->columnName(Spalte) : QString();
+}
+
+QSet<QString> AuflistenModell::Texte(int Spalte) const {
+    QSet<QString> texte;
+    if (Spalte < 0 || Spalte >= columnCount())
+        return texte;
+    for (size_t z = 0; z < nummern.size(); ++z)
+        if (const QVariant& wert = zeilen->wert(int(z), Spalte);
+            wert.typeId() == QMetaType::QString)
+            texte.insert(*static_cast<const QString*>(wert.constData()));
+        else
+            texte.insert(wert.toString());
+    return texte;
+}
+
+qint64 AuflistenModell::GrößteZahl(int Spalte) const {
+    qint64 größte = 0;
+    if (Spalte < 0 || Spalte >= columnCount())
+        return größte;
+    for (size_t z = 0; z < nummern.size(); ++z)
+        größte = std::max(größte, zahl(zeilen->wert(int(z), Spalte)));
+    return größte;
 }
 
 int AuflistenModell::rowCount(const QModelIndex& Eltern) const {

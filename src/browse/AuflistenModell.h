@@ -3,6 +3,7 @@
 #include "cardfile/RowSet.h"
 
 #include <QAbstractTableModel>
+#include <QSet>
 #include <QStringList>
 #include <vector>
 
@@ -27,6 +28,9 @@ public:
     // The grid row of the card, -1 when it is not listed.
     int Zeile(qint32 Nr) const;
     QString Spaltenname(int Spalte) const;
+    // For measuring a column: its different texts, and its largest number.
+    QSet<QString> Texte(int Spalte) const;
+    qint64 GrößteZahl(int Spalte) const;
 
     int rowCount(const QModelIndex& Eltern = {}) const override;
     int columnCount(const QModelIndex& Eltern = {}) const override;
@@ -37,6 +41,11 @@ private:
     RowSetPtr zeilen;
     std::vector<int> reihenfolge; // grid row -> row of the row set
     QStringList titel;
+    // Per column, each row's place among the column's values (equal values share it), made on
+    // the first sort by that column and kept until new rows are loaded.
+    std::vector<std::vector<int>> ränge;
+    std::vector<qint64> nummern; // Nr of each row of the row set
 
     void ordnen(int Spalte, bool Absteigend);
+    const std::vector<int>& rang(int Spalte);
 };

@@ -406,17 +406,11 @@ int frmAuflisten::Inhaltsbreite(int Spalte) const {
     if (Spalte == Auflisten::SpalteEingabedatum || Spalte == Auflisten::SpalteZuletztGelernt) {
         text = zelle.horizontalAdvance("00.00.0000 00:00");
     } else if (Spalte == Auflisten::SpalteLektion || Spalte == Auflisten::SpalteFach) {
-        QSet<QString> werte;
-        for (int z = 0; z < modell->rowCount(); ++z)
-            werte.insert(modell->Wert(z, Spalte).toString());
-        for (const QString& w : std::as_const(werte))
+        for (const QString& w : modell->Texte(Spalte))
             text = std::max(text, zelle.horizontalAdvance(w));
         text = std::min(text, width() / 3);
     } else {
-        qint64 größte = 0;
-        for (int z = 0; z < modell->rowCount(); ++z)
-            größte = std::max(größte, modell->Wert(z, Spalte).toLongLong());
-        text = zelle.horizontalAdvance(QString::number(größte) + " ");
+        text = zelle.horizontalAdvance(QString::number(modell->GrößteZahl(Spalte)) + " ");
     }
     return text + 12;
 }

@@ -123,13 +123,26 @@ TEST_F(AuflistenRegeln, SortierenNachSpaltenklicks) {
         {2, "Fachname DESC, Nr ASC", {3, 1, 2, 5, 4}},
     };
     AuflistenZustand z;
-    AuflistenModell spalten;
-    spalten.Laden(db().RSOpen(Auflisten::Abfrage(z)), 0, false);
+    // The open grid sorts the rows it holds, with the order of each column kept between clicks.
+    AuflistenModell offen;
+    offen.Laden(db().RSOpen(Auflisten::Abfrage(z)), 0, false);
+    const auto reihe = [&] {
+        QList<int> nr;
+        for (int zeile = 0; zeile < offen.rowCount(); ++zeile)
+            nr << offen.Nr(zeile);
+        return nr;
+    };
     for (const Klick& k : klicks) {
-        Auflisten::Sortieren(z, k.spalte, spalten.Spaltenname(k.spalte));
+        Auflisten::Sortieren(z, k.spalte, offen.Spaltenname(k.spalte));
         EXPECT_EQ(z.Sortierung, k.sortierung);
         EXPECT_EQ(gelistet(z), k.karten) << k.sortierung.toStdString();
+        offen.Sortieren(z.SortSpalte, Auflisten::Absteigend(z));
+        EXPECT_EQ(reihe(), k.karten) << k.sortierung.toStdString();
     }
+    // Rows read again are ordered by what they hold now.
+    db().Execute("UPDATE Karteikarten SET Mutterwort = 'Zwerg' WHERE Nr = 3");
+    offen.Laden(db().RSOpen(Auflisten::Abfrage(z)), 3, false);
+    EXPECT_EQ(reihe(), QList<int>({2, 4, 1, 5, 3}));
 }
 
 TEST_F(AuflistenRegeln, StatusUndTitel) {
