@@ -17,6 +17,7 @@ using namespace Dialoge;
 namespace {
 std::function<void(int)> hilfeAnzeigen;
 QPointer<QWidget> hauptfenster;
+QPointer<QWidget> letzteEltern;
 // Each filter entry carries its real patterns, which the dialog keeps out of sight.
 constexpr QFileDialog::Options Dateiauswahl = QFileDialog::HideNameFilterDetails;
 
@@ -187,7 +188,12 @@ QWidget* Dialogeltern() {
         else if (!wahl)
             wahl = w;
     }
-    return wahl ? wahl : hauptfenster.data();
+    // Right after a dialog closed, no window is active until the window manager hands the
+    // activation back: a dialog that follows then goes where the last one went.
+    if (!QApplication::activeWindow() && letzteEltern && letzteEltern->isVisible())
+        wahl = letzteEltern;
+    letzteEltern = wahl ? wahl : hauptfenster.data();
+    return letzteEltern;
 }
 
 void QtDialoge::setHilfeAnzeigen(std::function<void(int)> Anzeigen) {

@@ -33,6 +33,7 @@ public:
 // comes up over a tool window. A dialog is deleted with its parent, so it never belongs to a
 // window that deletes itself on its own (the splash closes itself after two seconds, maybe
 // while the Open dialog of the start is still up); such a window gives way to the main window.
+// While no window is active (a dialog has just closed), it is the window of the last dialog.
 QWidget* Dialogeltern();
 
 // Installs QtDialoge as the service and the hourglass pointer of the application.

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -246,33 +247,47 @@ protected:
         Dialoge::setDienst(&dialoge);
         Programm::TearDown();
     }
-    // Opens the box by Auslösen in Öffner and closes it with Escape; checks its parent and the
+    using Antwort = std::function<void(QWidget*)>;
+    static void escape(QWidget* Box) { QTest::keyClick(Box, Qt::Key_Escape); }
+
+    // Opens a box by Auslösen in Öffner and answers it, and each box that follows it, with the
+    // next of Antworten once it is up and has the keys; checks the parent of each and the
     // active window afterwards.
-    static void gehörtZu(QWidget* Öffner, const std::function<void()>& Auslösen) {
+    static void gehörtZu(QWidget* Öffner, const std::function<void()>& Auslösen,
+                         const std::vector<Antwort>& Antworten = {escape}) {
         ASSERT_TRUE(Öffner);
         // The user works in the window that opens the box.
         ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == Öffner; }));
-        QPointer<QWidget> eltern;
-        QString art;
-        bool fertig = false;
-        QTimer::singleShot(0, [&] {
-            QWidget* box = nullptr;
-            if (QTest::qWaitFor([&] {
-                    // The box is up and has the keys.
-                    box = QApplication::activeModalWidget();
-                    return box && box != Öffner && QApplication::activeWindow() == box;
-                })) {
-                eltern = box->parentWidget();
-                art = box->metaObject()->className();
-                QTest::keyClick(box, Qt::Key_Escape);
+        QStringList eltern;
+        QList<QPointer<QWidget>> gesehen;
+        QElapsedTimer uhr;
+        uhr.start();
+        // Each box runs its own event loop, and the next one comes when its opener's step
+        // goes on: the boxes are looked for all along, not waited for.
+        QTimer wächter;
+        QObject::connect(&wächter, &QTimer::timeout, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box || box == Öffner)
+                return;
+            if (QApplication::activeWindow() == box && !gesehen.contains(box) &&
+                gesehen.size() < qsizetype(Antworten.size())) {
+                gesehen << box;
+                eltern << QString("%1 über %2")
+                              .arg(box->metaObject()->className(),
+                                   box->parentWidget() ? box->parentWidget()->objectName()
+                                                       : QString("nichts"));
+                Antworten[size_t(gesehen.size() - 1)](box);
+            } else if (uhr.hasExpired(10000)) {
+                // A box that never came up as expected must not hold the test.
+                box->close();
             }
-            fertig = true;
         });
+        wächter.start(20);
         Auslösen();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return fertig; }));
-        EXPECT_EQ(eltern, Öffner)
-            << art.toStdString() << " über "
-            << (eltern ? eltern->objectName() : QString("nichts")).toStdString();
+        wächter.stop();
+        ASSERT_EQ(eltern.size(), qsizetype(Antworten.size())) << eltern.join(", ").toStdString();
+        for (const QString& e : eltern)
+            EXPECT_TRUE(e.endsWith(" über " + Öffner->objectName())) << e.toStdString();
         EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == Öffner; }))
             << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
                                              : QString("kein Fenster"))
@@ -287,6 +302,22 @@ TEST_F(Meldungen, DateiauswahlDesImportfensters) {
     befehl(haupt, "mnuImportieren");
     QWidget* import = sichtbar("frmImport");
     gehörtZu(import, [import] { befehl(import, "Öffnen"); });
+}
+
+// The message about the file chosen comes before the window manager has handed the activation
+// back to the import window, while no window is active.
+TEST_F(Meldungen, FehlermeldungNachDerDateiauswahl) {
+    const QString leer = datei("LIESMICH", {});
+    befehl(haupt, "mnuImportieren");
+    QWidget* import = sichtbar("frmImport");
+    const auto wählen = [leer](QWidget* Box) {
+        auto* name = Box->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_TRUE(name);
+        name->setText(leer);
+        QTest::keyClick(name, Qt::Key_Return);
+        QApplication::setActiveWindow(nullptr);
+    };
+    gehörtZu(import, [import] { befehl(import, "Öffnen"); }, {wählen, escape});
 }
 
 TEST_F(Meldungen, LöschfrageDerAuflistung) {
