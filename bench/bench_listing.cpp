@@ -1,6 +1,7 @@
 // The card listing on generated card files: opening the listing window of all cards (query,
-// model, first paint of the grid) and sorting it by Mutterwort with a header click, next to
-// the bare SQLite query that reads the same rows.
+// model, first paint of the grid) and sorting it by Mutterwort with header clicks (clicked
+// again and again, and the first click in a fresh window), next to the bare SQLite query that
+// reads the same rows.
 #include "BenchKartei.h"
 #include "browse/frmAuflisten.h"
 #include "cardfile/clsDatenbank.h"
@@ -76,11 +77,32 @@ void Auflisten_SortierenMutterwort(benchmark::State& state) {
     delete fenster;
 }
 
+// The first click on the header of an open listing, before any order of that column is known.
+void Auflisten_SortierenMutterwortErsterKlick(benchmark::State& state) {
+    öffnen(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        frmAuflisten* fenster = frmAuflisten::Anzeigen(nullptr);
+        fenster->resize(1200, 800);
+        fenster->grab();
+        state.ResumeTiming();
+        emit fenster->dbgAuflisten()->horizontalHeader()->sectionClicked(3);
+        benchmark::DoNotOptimize(fenster->grab());
+        state.PauseTiming();
+        delete fenster;
+        state.ResumeTiming();
+    }
+}
+
 } // namespace
 
 BENCHMARK(Auflisten_SQLite)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Auflisten_Oeffnen)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(Auflisten_SortierenMutterwort)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Auflisten_SortierenMutterwortErsterKlick)
+    ->Arg(1000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

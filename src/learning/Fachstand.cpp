@@ -33,9 +33,7 @@ int gerundet(double Wert) {
 // prepared once and not again for every new moment.
 const QString vorDemTag = QStringLiteral(" AND LetztesLerndatum < DATEVALUE (?)");
 
-} // namespace
-
-Neuzählung Zählen(clsDatenbank& Db, int Richtung, const KarteiEinstellungen& E,
+Neuzählung zählen(clsDatenbank& Db, int Richtung, const KarteiEinstellungen& E,
                   const QDateTime& Jetzt, bool Statistik) {
     Neuzählung n;
     const QString abfrage = LernkartenAbfrage(Richtung);
@@ -58,6 +56,20 @@ Neuzählung Zählen(clsDatenbank& Db, int Richtung, const KarteiEinstellungen& E
         n.Karteikarten = Db.SelectCount("Karteikarten");
         n.Lernkarten = Db.SelectCount(abfrage);
     }
+    return n;
+}
+
+} // namespace
+
+Neuzählung Zählen(clsDatenbank& Db, int Richtung, const KarteiEinstellungen& E,
+                  const QDateTime& Jetzt, bool Statistik) {
+    if (!Db.DBState())
+        return {};
+    // One read transaction for all counts: they see one state of the file, and the file is
+    // locked and checked once instead of 25 times.
+    Db.AusführenMitWerten("SAVEPOINT zählen", {});
+    const Neuzählung n = zählen(Db, Richtung, E, Jetzt, Statistik);
+    Db.AusführenMitWerten("RELEASE zählen", {});
     return n;
 }
 
