@@ -11,6 +11,14 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // It takes no arguments; anything given (--help too) only gets the usage, never a new file.
+    if (argc > 1) {
+        const bool hilfe = QByteArray(argv[1]) == "--help" || QByteArray(argv[1]) == "-h";
+        std::fprintf(hilfe ? stdout : stderr,
+                     "Aufruf: pwbeispiel\nLegt beim ersten Start die Beispielkartei "
+                     "~/Paukwerk/Englisch.PW an und trägt sie als zuletzt geöffnete Datei ein.\n");
+        return hilfe ? 0 : 2;
+    }
     if (!Einstellungen::ZuletztGeöffnet(1).isEmpty())
         return 0;
     const QString ordner = Pfade::Kartenordner();
