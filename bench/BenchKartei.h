@@ -2,6 +2,7 @@
 
 // Generated card files for the benchmarks, made once per size and kept for the run.
 #include "Kartengenerator.h"
+#include "cardfile/clsDatenbank.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>
@@ -29,6 +30,13 @@ inline QString erzeugt(int Anzahl) {
             qFatal("%s", qPrintable(fehler));
     }
     return datei;
+}
+
+// The program's card file (cDBPW) is the generated one with Anzahl cards.
+inline void öffnen(int Anzahl) {
+    cDBPWFreigeben();
+    if (!cDBPW().DBOpen(erzeugt(Anzahl), true))
+        qFatal("Kartei nicht geöffnet");
 }
 
 // Binds the values to a counting statement, runs it and makes it ready for the next run.

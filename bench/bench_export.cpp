@@ -6,9 +6,8 @@
 #include "browse/AuflistenDokument.h"
 #include "browse/AuflistenExport.h"
 #include "browse/AuflistenModell.h"
-#include "cardfile/clsDatenbank.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -19,9 +18,7 @@ AuflistenModell& modell(int Anzahl) {
     static AuflistenModell m;
     static int geladen = 0;
     if (geladen != Anzahl) {
-        cDBPWFreigeben();
-        if (!cDBPW().DBOpen(BenchKartei::erzeugt(Anzahl), true))
-            qFatal("Kartei nicht geöffnet");
+        BenchKartei::öffnen(Anzahl);
         const AuflistenZustand zustand;
         m.Laden(cDBPW().RSOpen(Auflisten::Abfrage(zustand)), zustand.SortSpalte,
                 Auflisten::Absteigend(zustand));
@@ -68,8 +65,7 @@ BENCHMARK(Export_Dokument)->Arg(1000)->Arg(60000)->Unit(benchmark::kMillisecond)
 BENCHMARK(Export_Textdatei)->Arg(1000)->Arg(60000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,52 +3,217 @@
 #include "common/basAllgemein.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextDocumentWriter>
-#include <QTextTable>
+#include <QXmlStreamWriter>
+#include <memory>
+#include <zip.h>
 
 namespace AuflistenExport {
 
 namespace {
 
-QTextCharFormat schrift(double Punkte, bool Fett) {
-    QTextCharFormat f;
-    f.setFontPointSize(Punkte);
-    f.setFontWeight(Fett ? QFont::Bold : QFont::Normal);
-    return f;
+const QString Office = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
+
+// Title 16 pt bold, status and cards 11 pt; the mother-tongue side right-aligned; thin
+// lines around every cell, the text in the middle of its row.
+void stileSchreiben(QXmlStreamWriter& X) {
+    const auto absatz = [&](const char* Name, const char* Grad, bool Fett, bool Rechts) {
+        X.writeStartElement("style:style");
+        X.writeAttribute("style:name", Name);
+        X.writeAttribute("style:family", "paragraph");
+        if (Rechts) {
+            X.writeEmptyElement("style:paragraph-properties");
+            X.writeAttribute("fo:text-align", "end");
+        }
+        X.writeEmptyElement("style:text-properties");
+        X.writeAttribute("fo:font-size", Grad);
+        if (Fett)
+            X.writeAttribute("fo:font-weight", "bold");
+        X.writeEndElement();
+    };
+    X.writeStartElement(Office, "automatic-styles");
+    absatz("Titel", "16pt", true, false);
+    absatz("Status", "11pt", false, false);
+    absatz("Mutterwort", "11pt", false, true);
+    absatz("Fremdwort", "11pt", false, false);
+    X.writeStartElement("style:style");
+    X.writeAttribute("style:name", "Tabelle");
+    X.writeAttribute("style:family", "table");
+    X.writeEmptyElement("style:table-properties");
+    X.writeAttribute("style:rel-width", "100%");
+    X.writeAttribute("table:align", "margins");
+    X.writeAttribute("table:border-model", "collapsing");
+    X.writeEndElement();
+    X.writeStartElement("style:style");
+    X.writeAttribute("style:name", "Zelle");
+    X.writeAttribute("style:family", "table-cell");
+    X.writeEmptyElement("style:table-cell-properties");
+    X.writeAttribute("fo:border", "0.5pt solid #000000");
+    X.writeAttribute("fo:padding", "3pt");
+    X.writeAttribute("style:vertical-align", "middle");
+    X.writeEndElement();
+    X.writeEndElement();
 }
 
-void tabelleFüllen(QTextCursor& Cursor, const std::vector<Karte>& Karten,
-                   const std::function<void(int)>& Fortschritt) {
-    QTextTableFormat format;
-    format.setBorder(0.5);
-    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    format.setBorderCollapse(true);
-    format.setCellPadding(3);
-    format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
-    QTextTable* tabelle = Cursor.insertTable(int(Karten.size()), 2, format);
-    QTextBlockFormat rechts;
-    rechts.setAlignment(Qt::AlignRight);
-    QTextCharFormat mitte = schrift(11, false);
-    mitte.setVerticalAlignment(QTextCharFormat::AlignMiddle);
-    for (int z = 0; z < int(Karten.size()); ++z) {
-        if (z % 200 == 0)
-            Fortschritt(int(qint64(z) * 80 / qint64(Karten.size())));
-        for (int s = 0; s < 2; ++s) {
-            QTextTableCell zelle = tabelle->cellAt(z, s);
-            zelle.setFormat(mitte);
-            QTextCursor c = zelle.firstCursorPosition();
-            if (s == 0)
-                c.setBlockFormat(rechts);
-            c.insertText(s == 0 ? Karten[size_t(z)].Mutterwort : Karten[size_t(z)].Fremdwort,
-                         mitte);
+// A paragraph that shows the text as typed: line breaks, tabs and runs of blanks become
+// their elements (a word processor would fold them), characters XML cannot hold are left out.
+void absatzSchreiben(QXmlStreamWriter& X, const char* Stil, QStringView Text) {
+    X.writeStartElement("text:p");
+    X.writeAttribute("text:style-name", Stil);
+    QString lauf;
+    int leer = 0;      // blanks a reader would fold
+    bool frei = false; // whether one blank may stand as it is
+    const auto laufSchreiben = [&] {
+        if (!lauf.isEmpty())
+            X.writeCharacters(lauf);
+        lauf.clear();
+        if (leer > 0) {
+            X.writeEmptyElement("text:s");
+            if (leer > 1)
+                X.writeAttribute("text:c", QString::number(leer));
+        }
+        leer = 0;
+    };
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        const QChar c = Text[i];
+        if (c == u'\r' && Text.mid(i + 1, 1) == u"\n")
+            continue;
+        if (c == u'\n' || c == u'\r' || c == u'\t') {
+            laufSchreiben();
+            X.writeEmptyElement(c == u'\t' ? "text:tab" : "text:line-break");
+            frei = false;
+        } else if (c == u' ' && frei) {
+            lauf += c;
+            frei = false;
+        } else if (c == u' ') {
+            ++leer;
+        } else if (c.unicode() >= 0x20 && !c.isNonCharacter()) {
+            if (leer > 0)
+                laufSchreiben();
+            lauf += c;
+            frei = true;
         }
     }
+    laufSchreiben();
+    X.writeEndElement();
+}
+
+void zelleSchreiben(QXmlStreamWriter& X, const char* Stil, QStringView Text) {
+    X.writeStartElement("table:table-cell");
+    X.writeAttribute("table:style-name", "Zelle");
+    absatzSchreiben(X, Stil, Text);
+    X.writeEndElement();
+}
+
+QByteArray inhaltXml(const Liste& Liste, const std::function<void(int)>& Fortschritt) {
+    QByteArray xml;
+    QXmlStreamWriter x(&xml);
+    x.writeStartDocument();
+    x.writeNamespace(Office, "office");
+    x.writeNamespace("urn:oasis:names:tc:opendocument:xmlns:style:1.0", "style");
+    x.writeNamespace("urn:oasis:names:tc:opendocument:xmlns:text:1.0", "text");
+    x.writeNamespace("urn:oasis:names:tc:opendocument:xmlns:table:1.0", "table");
+    x.writeNamespace("urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0", "fo");
+    x.writeStartElement(Office, "document-content");
+    x.writeAttribute(Office, "version", "1.2");
+    stileSchreiben(x);
+    x.writeStartElement(Office, "body");
+    x.writeStartElement(Office, "text");
+    absatzSchreiben(x, "Titel", Liste.Titel);
+    absatzSchreiben(x, "Status", Liste.Status);
+    if (!Liste.Karten.empty()) {
+        x.writeStartElement("table:table");
+        x.writeAttribute("table:name", "Karteikarten");
+        x.writeAttribute("table:style-name", "Tabelle");
+        x.writeEmptyElement("table:table-column");
+        x.writeAttribute("table:number-columns-repeated", "2");
+        const qint64 anzahl = qint64(Liste.Karten.size());
+        int gemeldet = -1;
+        for (qint64 z = 0; z < anzahl; ++z) {
+            const int prozent = int(z * 80 / anzahl);
+            if (prozent != gemeldet)
+                Fortschritt(gemeldet = prozent);
+            const Karte& karte = Liste.Karten[size_t(z)];
+            x.writeStartElement("table:table-row");
+            zelleSchreiben(x, "Mutterwort", karte.Mutterwort);
+            zelleSchreiben(x, "Fremdwort", karte.Fremdwort);
+            x.writeEndElement();
+        }
+    }
+    x.writeEndDocument();
+    return xml;
+}
+
+// The title, so that the word processor's document properties name the listing.
+QByteArray metaXml(const QString& Titel) {
+    QByteArray xml;
+    QXmlStreamWriter x(&xml);
+    x.writeStartDocument();
+    x.writeNamespace(Office, "office");
+    x.writeNamespace("http://purl.org/dc/elements/1.1/", "dc");
+    x.writeStartElement(Office, "document-meta");
+    x.writeAttribute(Office, "version", "1.2");
+    x.writeStartElement(Office, "meta");
+    x.writeTextElement("http://purl.org/dc/elements/1.1/", "title", Titel);
+    x.writeEndDocument();
+    return xml;
+}
+
+const QByteArray Medientyp = "application/vnd.oasis.opendocument.text";
+
+const QByteArray Manifest = R"(<?xml version="1.0" encoding="UTF-8"?>
+<manifest:manifest xmlns:manifest="urn:oasis:names:tc:opendocument:xmlns:manifest:1.0" manifest:version="1.2">
+ <manifest:file-entry manifest:full-path="/" manifest:version="1.2" manifest:media-type="application/vnd.oasis.opendocument.text"/>
+ <manifest:file-entry manifest:full-path="content.xml" manifest:media-type="text/xml"/>
+ <manifest:file-entry manifest:full-path="meta.xml" manifest:media-type="text/xml"/>
+</manifest:manifest>
+)";
+
+struct Datei {
+    const char* Name;
+    const QByteArray& Inhalt;
+};
+
+// The zip package in memory. The media type comes first and uncompressed, where the desktop's
+// type detection and word processors look for it.
+QByteArray packen(std::initializer_list<Datei> Dateien) {
+    zip_source_t* puffer = zip_source_buffer_create(nullptr, 0, 0, nullptr);
+    if (!puffer)
+        return {};
+    zip_t* archiv = zip_open_from_source(puffer, ZIP_TRUNCATE, nullptr);
+    if (!archiv) {
+        zip_source_free(puffer);
+        return {};
+    }
+    zip_source_keep(puffer); // to read the package after zip_close
+    const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> ergebnis(puffer,
+                                                                             zip_source_free);
+    bool gepackt = true;
+    for (const Datei& d : Dateien) {
+        zip_source_t* quelle =
+            zip_source_buffer(archiv, d.Inhalt.constData(), zip_uint64_t(d.Inhalt.size()), 0);
+        const zip_int64_t nr = quelle ? zip_file_add(archiv, d.Name, quelle, 0) : -1;
+        if (nr < 0) {
+            zip_source_free(quelle);
+            gepackt = false;
+            break;
+        }
+        if (QByteArrayView(d.Name) == "mimetype")
+            zip_set_file_compression(archiv, zip_uint64_t(nr), ZIP_CM_STORE, 0);
+    }
+    if (!gepackt || zip_close(archiv) != 0) {
+        zip_discard(archiv);
+        return {};
+    }
+    zip_stat_t stat;
+    if (zip_source_stat(puffer, &stat) != 0 || zip_source_open(puffer) != 0)
+        return {};
+    QByteArray paket(qsizetype(stat.size), Qt::Uninitialized);
+    const zip_int64_t gelesen = zip_source_read(puffer, paket.data(), stat.size);
+    zip_source_close(puffer);
+    return gelesen == zip_int64_t(stat.size) ? paket : QByteArray();
 }
 
 // Whether the desktop names a program for the file's type; unknown (true) without xdg-mime.
@@ -71,25 +236,21 @@ bool DokumentSchreiben(const Liste& Liste, const QString& Pfad, QString* Fehler,
         if (Fortschritt)
             Fortschritt(Prozent);
     };
-    QTextDocument dokument;
-    dokument.setMetaInformation(QTextDocument::DocumentTitle, Liste.Titel);
-    QTextCursor cursor(&dokument);
-    cursor.insertText(Liste.Titel, schrift(16, true));
-    cursor.insertBlock();
-    cursor.insertText(Liste.Status, schrift(11, false));
-    cursor.insertBlock();
-    if (!Liste.Karten.empty())
-        tabelleFüllen(cursor, Liste.Karten, melden);
+    const QByteArray inhalt = inhaltXml(Liste, melden);
+    const QByteArray meta = metaXml(Liste.Titel);
     melden(80);
-    QTextDocumentWriter schreiber(Pfad, "odf");
-    if (schreiber.write(&dokument)) {
-        melden(100);
-        return true;
+    const QByteArray paket = packen({{"mimetype", Medientyp},
+                                     {"content.xml", inhalt},
+                                     {"meta.xml", meta},
+                                     {"META-INF/manifest.xml", Manifest}});
+    if (paket.isEmpty()) {
+        *Fehler = "Das Dokument konnte nicht zusammengestellt werden.";
+        return false;
     }
-    *Fehler = schreiber.device() ? schreiber.device()->errorString() : QString();
-    if (Fehler->isEmpty())
-        *Fehler = "Das Dokument konnte nicht geschrieben werden.";
-    return false;
+    if (!Schreiben(Pfad, paket, Fehler))
+        return false;
+    melden(100);
+    return true;
 }
 
 void Öffnen(const QString& Pfad, const std::function<void(const QString& Grund)>& Fehlgeschlagen) {

@@ -1,14 +1,21 @@
 // The listing's rules on a small card file: statements and what they find, the lesson filter,
-// the sort order of the grid, the texts, and the text export byte for byte.
+// the sort order of the grid, the texts, the text export byte for byte, and the document read
+// back as a word processor reads it.
 #include "browse/Auflisten.h"
+#include "browse/AuflistenDokument.h"
 #include "browse/AuflistenExport.h"
 #include "browse/AuflistenModell.h"
 #include "cardfile/clsDatenbank.h"
+#include "import/Textausgabe.h"
 #include "settings/KarteiEinstellungen.h"
 #include "support/TestUmgebung.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QMimeDatabase>
+#include <QProcess>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -230,6 +237,120 @@ TEST_F(AuflistenRegeln, ExportordnerUndSchreiben) {
     EXPECT_FALSE(AuflistenExport::Schreiben(ordner + "/fehlt/Auflisten.txt", "abc", &fehler));
     EXPECT_FALSE(fehler.isEmpty());
     QDir(ordner).removeRecursively();
+}
+
+// One file of a zip package, read by unzip, which also checks the package's checksums.
+QByteArray ausPaket(const QString& Paket, const QString& Name) {
+    QProcess unzip;
+    unzip.start("unzip", {"-p", Paket, Name});
+    if (!unzip.waitForFinished() || unzip.exitCode() != 0)
+        return {};
+    return unzip.readAllStandardOutput();
+}
+
+// The text of every paragraph as a word processor shows it: runs of blanks in the XML fold
+// into one, and none at a paragraph's start or after a tab or line break; <text:s>, <text:tab>
+// and <text:line-break> stand for what they say. Zeilen counts the table's rows.
+QStringList absätze(const QByteArray& Xml, int* Zeilen) {
+    QStringList texte;
+    bool faltbar = true;
+    // A blank in the XML right after one of these elements is not trusted to show.
+    const auto element = [&](const QString& Text) {
+        texte.back() += Text;
+        faltbar = true;
+    };
+    QXmlStreamReader x(Xml);
+    while (!x.atEnd()) {
+        x.readNext();
+        const QStringView name = x.qualifiedName();
+        if (x.isStartElement() && name == u"table:table-row") {
+            ++*Zeilen;
+        } else if (x.isStartElement() && name == u"text:p") {
+            texte << QString();
+            faltbar = true;
+        } else if (x.isStartElement() && name == u"text:s") {
+            element(QString(qMax(1, x.attributes().value("text:c").toInt()), u' '));
+        } else if (x.isStartElement() && name == u"text:tab") {
+            element("\t");
+        } else if (x.isStartElement() && name == u"text:line-break") {
+            element("\n");
+        } else if (x.isCharacters() && !texte.isEmpty()) {
+            for (QChar c : x.text()) {
+                if (!c.isSpace())
+                    texte.back() += c;
+                else if (!faltbar)
+                    texte.back() += u' ';
+                faltbar = c.isSpace();
+            }
+        }
+    }
+    EXPECT_FALSE(x.hasError()) << x.errorString().toStdString();
+    return texte;
+}
+
+using AuflistenDokument = TestUmgebung;
+
+// Every side comes back as typed: markup characters, quotes, 100 words, line breaks of every
+// kind, tabs and runs of blanks; characters XML cannot hold are left out. The package is an
+// OpenDocument text by its content, the title is in its properties, the progress climbs to 100.
+TEST_F(AuflistenDokument, MitAllenTexten) {
+    QStringList hundert;
+    for (int i = 1; i <= 100; ++i)
+        hundert << "Wort" + QString::number(i);
+    const struct {
+        QString Seite, Gelesen;
+    } seiten[] = {
+        {"der \"Zug\" <b>&amp;</b>", "der \"Zug\" <b>&amp;</b>"},
+        {"it's a <train> & 'more'", "it's a <train> & 'more'"},
+        {hundert.join(' '), hundert.join(' ')},
+        {"zwei\r\nZeilen\nhier\rund", "zwei\nZeilen\nhier\nund"},
+        {"Tab\there", "Tab\there"},
+        {"  zwei  Blanks   ", "  zwei  Blanks   "},
+        {"Straße ẞ 😀 Œ", "Straße ẞ 😀 Œ"},
+        {QString("Steuer") + QChar(1) + "zeichen" + QChar(0xb) + QChar(0xfffe), "Steuerzeichen"},
+        {"", ""},
+        {"Ende", "Ende"},
+    };
+    AuflistenExport::Liste liste{
+        "Karteikarten für <Englisch> & \"Co\" auflisten", "Insgesamt 5 Karteikarten", {}};
+    QStringList erwartet{liste.Titel, liste.Status};
+    for (size_t i = 0; i < std::size(seiten); i += 2) {
+        liste.Karten.push_back({int(i), seiten[i].Seite, seiten[i + 1].Seite, "A"});
+        erwartet << seiten[i].Gelesen << seiten[i + 1].Gelesen;
+    }
+    const QString datei = pfad("Auflisten.odt");
+    QString fehler;
+    QList<int> fortschritt;
+    ASSERT_TRUE(AuflistenExport::DokumentSchreiben(liste, datei, &fehler,
+                                                   [&](int p) { fortschritt << p; }));
+    EXPECT_EQ(QMimeDatabase().mimeTypeForFile(datei, QMimeDatabase::MatchContent).name(),
+              "application/vnd.oasis.opendocument.text");
+    int zeilen = 0;
+    EXPECT_EQ(absätze(ausPaket(datei, "content.xml"), &zeilen), erwartet);
+    EXPECT_EQ(zeilen, 5);
+    QXmlStreamReader meta(ausPaket(datei, "meta.xml"));
+    ASSERT_TRUE(meta.readNextStartElement() && meta.readNextStartElement() &&
+                meta.readNextStartElement());
+    EXPECT_EQ(meta.qualifiedName(), u"dc:title");
+    EXPECT_EQ(meta.readElementText(), liste.Titel);
+    EXPECT_TRUE(std::is_sorted(fortschritt.begin(), fortschritt.end()));
+    EXPECT_EQ(fortschritt.value(0, -1), 0);
+    EXPECT_EQ(fortschritt.back(), 100);
+}
+
+// Without cards the document holds title and status only; a folder that cannot take the file
+// gives a reason and leaves nothing behind.
+TEST_F(AuflistenDokument, OhneKartenUndFehler) {
+    const AuflistenExport::Liste liste{"Titel", "Keine Karteikarten", {}};
+    QString fehler;
+    ASSERT_TRUE(AuflistenExport::DokumentSchreiben(liste, pfad("leer.odt"), &fehler));
+    int zeilen = 0;
+    EXPECT_EQ(absätze(ausPaket(pfad("leer.odt"), "content.xml"), &zeilen),
+              QStringList({"Titel", "Keine Karteikarten"}));
+    EXPECT_EQ(zeilen, 0);
+    EXPECT_FALSE(AuflistenExport::DokumentSchreiben(liste, pfad("fehlt/leer.odt"), &fehler));
+    EXPECT_FALSE(fehler.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(pfad("fehlt")));
 }
 
 } // namespace
