@@ -6,9 +6,9 @@
 #include "browse/AuflistenExport.h"
 #include "browse/AuflistenModell.h"
 #include "cardfile/clsDatenbank.h"
-#include "import/Textausgabe.h"
 #include "settings/KarteiEinstellungen.h"
 #include "support/TestUmgebung.h"
+#include "support/Textausgabe.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,10 +8,6 @@
 using namespace Statistik;
 using namespace Statistikkartei;
 
-inline void PrintTo(const QString& Text, std::ostream* Aus) {
-    *Aus << '"' << Text.toStdString() << '"';
-}
-
 namespace {
 
 const QDate Heute(2026, 12, 16);

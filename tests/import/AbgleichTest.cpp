@@ -2,7 +2,6 @@
 // counters, dates and texts as they came, all rows or none.
 #include "import/Abgleich.h"
 #include "Importdaten.h"
-#include "Textausgabe.h"
 #include "cardfile/Datum.h"
 #include "cardfile/clsDatenbank.h"
 #include "entry/Lektionen.h"
@@ -10,6 +9,7 @@
 #include "import/Leser.h"
 #include "support/ScriptedDialoge.h"
 #include "support/TestUmgebung.h"
+#include "support/Textausgabe.h"
 
 using namespace Abgleich;
 

@@ -2,9 +2,9 @@
 // real files, the join with its groups, and the sources it must refuse.
 #include "import/FremdLeser.h"
 #include "Importdaten.h"
-#include "Textausgabe.h"
 #include "cardfile/Datum.h"
 #include "support/TestUmgebung.h"
+#include "support/Textausgabe.h"
 
 #include <QFile>
 

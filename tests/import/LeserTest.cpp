@@ -2,10 +2,10 @@
 // faults of sources they must report.
 #include "import/Leser.h"
 #include "Importdaten.h"
-#include "Textausgabe.h"
 #include "cardfile/Datum.h"
 #include "cardfile/clsDatenbank.h"
 #include "support/TestUmgebung.h"
+#include "support/Textausgabe.h"
 
 #include <QDir>
 #include <QFile>

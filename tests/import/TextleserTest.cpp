@@ -2,9 +2,9 @@
 // other flash-card programs with HTML fields, broken lines, and the lessons it hands to the
 // merge.
 #include "import/Textleser.h"
-#include "Textausgabe.h"
 #include "cardfile/Datum.h"
 #include "support/TestUmgebung.h"
+#include "support/Textausgabe.h"
 
 #include <QFile>
 

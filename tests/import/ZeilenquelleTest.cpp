@@ -3,9 +3,9 @@
 // process of Jet files ending in a crash, a kill or garbage without taking the program along.
 #include "import/Zeilenquelle.h"
 #include "Importdaten.h"
-#include "Textausgabe.h"
 #include "cardfile/Datum.h"
 #include "support/TestUmgebung.h"
+#include "support/Textausgabe.h"
 
 #include <QFile>
 #include <csignal>

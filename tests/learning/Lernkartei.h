@@ -10,10 +10,6 @@
 #include <QDateTime>
 #include <ostream>
 
-inline void PrintTo(const QString& Text, std::ostream* Aus) {
-    *Aus << '"' << Text.toStdString() << '"';
-}
-
 class Lernkartei : public OffeneKarteiTest {
 protected:
     // A card in box Fach» (and Fach«), entered and last learned at the given moments (default:

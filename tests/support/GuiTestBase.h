@@ -9,11 +9,6 @@
 class QAction;
 class QHeaderView;
 
-// Readable test failures for texts.
-inline void PrintTo(const QString& Text, std::ostream* Aus) {
-    *Aus << '"' << Text.toStdString() << '"';
-}
-
 // Base of the GUI tests: its own home and fixed clock (TestUmgebung), a scripted dialog
 // service, and helpers that reach the controls of a real window by their object names. Windows
 // the test creates with new (and every other window left open) are deleted after the test;

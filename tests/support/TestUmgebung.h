@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Uhr.h"
+#include "support/Textausgabe.h"
 
 #include <QString>
 #include <QTemporaryDir>

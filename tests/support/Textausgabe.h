@@ -3,7 +3,7 @@
 #include <QString>
 #include <ostream>
 
-// Readable test failures for texts (the GUI tests have this from GuiTestBase.h).
+// Readable test failures for texts; every test that uses TestUmgebung has it.
 inline void PrintTo(const QString& Text, std::ostream* Aus) {
     *Aus << '"' << Text.toStdString() << '"';
 }
