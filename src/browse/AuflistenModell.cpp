@@ -5,19 +5,21 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <QtConcurrent>
 #include <algorithm>
 #include <numeric>
 
 namespace {
 
-// The order of the card file's text columns: German, case ignored.
-QCollator& textordnung() {
-    static QCollator collator = [] {
+// The order of the card file's text columns: German, case ignored. One collator per thread:
+// a shared one would be set up and used by several threads at once.
+QCollatorSortKey sortierschlüssel(const QString& Text) {
+    thread_local QCollator collator = [] {
         QCollator c(QLocale(QLocale::German, QLocale::Germany));
         c.setCaseSensitivity(Qt::CaseInsensitive);
         return c;
     }();
-    return collator;
+    return collator.sortKey(Text);
 }
 
 // Reads a cell of the listing without the copy and conversion machinery of QVariant, which a
@@ -107,19 +109,22 @@ const std::vector<int>& AuflistenModell::rang(int Spalte) {
         return r;
     const size_t n = nummern.size();
     std::vector<Schlüssel> schlüssel(n);
-    std::vector<QCollatorSortKey> texte;
+    QStringList textwerte;
     for (size_t z = 0; z < n; ++z) {
         const QVariant& wert = zeilen->wert(int(z), Spalte);
         Schlüssel& s = schlüssel[z];
         if (wert.typeId() == QMetaType::QString) {
             s.klasse = 2;
-            s.text = int(texte.size());
-            texte.push_back(textordnung().sortKey(wert.toString()));
+            s.text = int(textwerte.size());
+            textwerte.push_back(wert.toString());
         } else if (wert.isValid()) {
             s.klasse = 1;
             s.zahl = kommazahl(wert);
         }
     }
+    // Most of a first click on a text column goes into the collation keys: made on all cores.
+    const QList<QCollatorSortKey> texte =
+        QtConcurrent::blockingMapped<QList<QCollatorSortKey>>(textwerte, sortierschlüssel);
     auto vergleich = [&](size_t a, size_t b) {
         const Schlüssel& x = schlüssel[a];
         const Schlüssel& y = schlüssel[b];
@@ -128,7 +133,7 @@ const std::vector<int>& AuflistenModell::rang(int Spalte) {
         if (x.klasse == 1)
             return x.zahl < y.zahl ? -1 : x.zahl > y.zahl ? 1 : 0;
         if (x.klasse == 2)
-            return texte[size_t(x.text)].compare(texte[size_t(y.text)]);
+            return texte[x.text].compare(texte[y.text]);
         return 0;
     };
     std::vector<size_t> folge(n);
