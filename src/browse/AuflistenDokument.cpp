@@ -38,22 +38,24 @@ void stileSchreiben(QXmlStreamWriter& X) {
     absatz("Status", "11pt", false, false);
     absatz("Mutterwort", "11pt", false, true);
     absatz("Fremdwort", "11pt", false, false);
-    X.writeStartElement("style:style");
-    X.writeAttribute("style:name", "Tabelle");
-    X.writeAttribute("style:family", "table");
-    X.writeEmptyElement("style:table-properties");
-    X.writeAttribute("style:rel-width", "100%");
-    X.writeAttribute("table:align", "margins");
-    X.writeAttribute("table:border-model", "collapsing");
-    X.writeEndElement();
-    X.writeStartElement("style:style");
-    X.writeAttribute("style:name", "Zelle");
-    X.writeAttribute("style:family", "table-cell");
-    X.writeEmptyElement("style:table-cell-properties");
-    X.writeAttribute("fo:border", "0.5pt solid #000000");
-    X.writeAttribute("fo:padding", "3pt");
-    X.writeAttribute("style:vertical-align", "middle");
-    X.writeEndElement();
+    const auto stil = [&](const char* Name, const char* Familie, const char* Eigenschaften,
+                          std::initializer_list<std::pair<const char*, const char*>> Werte) {
+        X.writeStartElement("style:style");
+        X.writeAttribute("style:name", Name);
+        X.writeAttribute("style:family", Familie);
+        X.writeEmptyElement(Eigenschaften);
+        for (const auto& [name, wert] : Werte)
+            X.writeAttribute(name, wert);
+        X.writeEndElement();
+    };
+    stil("Tabelle", "table", "style:table-properties",
+         {{"style:rel-width", "100%"},
+          {"table:align", "margins"},
+          {"table:border-model", "collapsing"}});
+    stil("Zelle", "table-cell", "style:table-cell-properties",
+         {{"fo:border", "0.5pt solid #000000"},
+          {"fo:padding", "3pt"},
+          {"style:vertical-align", "middle"}});
     X.writeEndElement();
 }
 
