@@ -84,15 +84,33 @@ QVariant SucheErgebnisse::headerData(int section, Qt::Orientation orientation, i
     return QString::fromUtf8(titel[section]);
 }
 
-QCollatorSortKey SucheErgebnisse::textSchlüssel(int Index) const {
-    return collator.sortKey(Text(zeilen[size_t(Index)], sortSchlüssel(sortSpalte)));
+void SucheErgebnisse::texteNummerieren(size_t Von) {
+    const int spalte = sortSchlüssel(sortSpalte);
+    QString letzter;
+    int letzteNr = -1;
+    for (size_t i = Von; i < zeilen.size(); ++i) {
+        const QString text = Text(*zeilen[i], spalte);
+        // Rows of one file come together and mostly share their texts.
+        if (letzteNr < 0 || text != letzter) {
+            auto nr = textNummern.find(text);
+            if (nr == textNummern.end()) {
+                nr = textNummern.insert(text, int(schlüssel.size()));
+                schlüssel.push_back(collator.sortKey(text));
+            }
+            letzteNr = *nr;
+            letzter = text;
+        }
+        textNr.push_back(letzteNr);
+    }
 }
 
 int SucheErgebnisse::schlüsselVergleich(int A, int B) const {
-    const Suche::Zeile& a = zeilen[size_t(A)];
-    const Suche::Zeile& b = zeilen[size_t(B)];
-    if (sortSchlüssel(sortSpalte) != SpalteSchluessel)
-        return schlüssel[size_t(A)].compare(schlüssel[size_t(B)]);
+    const Suche::Zeile& a = *zeilen[size_t(A)];
+    const Suche::Zeile& b = *zeilen[size_t(B)];
+    if (sortSchlüssel(sortSpalte) != SpalteSchluessel) {
+        const int na = textNr[size_t(A)], nb = textNr[size_t(B)];
+        return na == nb ? 0 : schlüssel[size_t(na)].compare(schlüssel[size_t(nb)]);
+    }
     // The key text pads Nr to six digits; numbers compare the same way beyond that.
     if (a.art == Suche::Zeile::Art::Treffer && b.art == Suche::Zeile::Art::Treffer) {
         const auto ta = std::tuple(a.Nr, a.Seite, a.Datei);
@@ -109,7 +127,7 @@ bool SucheErgebnisse::vor(int A, int B) const {
     const int v = schlüsselVergleich(A, B);
     if (v != 0)
         return v < 0;
-    return reihung(zeilen[size_t(A)]) < reihung(zeilen[size_t(B)]);
+    return reihung(*zeilen[size_t(A)]) < reihung(*zeilen[size_t(B)]);
 }
 
 void SucheErgebnisse::sort(int column, Qt::SortOrder order) {
@@ -119,12 +137,9 @@ void SucheErgebnisse::sort(int column, Qt::SortOrder order) {
     const std::vector<int> alt = reihenfolge;
     sortSpalte = column;
     sortReihenfolge = order;
-    schlüssel.clear();
-    if (sortSchlüssel(column) != SpalteSchluessel) {
-        schlüssel.reserve(zeilen.size());
-        for (size_t i = 0; i < zeilen.size(); ++i)
-            schlüssel.push_back(textSchlüssel(int(i)));
-    }
+    textNrLeeren();
+    if (sortSchlüssel(column) != SpalteSchluessel)
+        texteNummerieren(0);
     std::sort(reihenfolge.begin(), reihenfolge.end(), [this](int a, int b) { return vor(a, b); });
     persistenteNachführen(alt);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -136,7 +151,9 @@ void SucheErgebnisse::Anhängen(std::vector<Suche::Zeile>&& Neue) {
     const int erste = int(zeilen.size());
     const int anzahl = int(Neue.size());
     beginInsertRows({}, erste, erste + anzahl - 1);
-    std::move(Neue.begin(), Neue.end(), std::back_inserter(zeilen));
+    stapel.push_back(std::move(Neue));
+    for (const Suche::Zeile& z : stapel.back())
+        zeilen.push_back(&z);
     for (int i = erste; i < erste + anzahl; ++i)
         reihenfolge.push_back(i);
     endInsertRows();
@@ -148,11 +165,12 @@ void SucheErgebnisse::Anhängen(std::vector<Suche::Zeile>&& Neue) {
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const std::vector<int> alt = reihenfolge;
     if (sortSchlüssel(sortSpalte) != SpalteSchluessel)
-        for (int i = erste; i < erste + anzahl; ++i)
-            schlüssel.push_back(textSchlüssel(i));
+        texteNummerieren(size_t(erste));
     const auto kleiner = [this](int a, int b) { return vor(a, b); };
     const auto mitte = reihenfolge.begin() + erste;
-    std::sort(mitte, reihenfolge.end(), kleiner);
+    // A file's rows come in card order, which often is already the order asked for.
+    if (!std::is_sorted(mitte, reihenfolge.end(), kleiner))
+        std::sort(mitte, reihenfolge.end(), kleiner);
     std::inplace_merge(reihenfolge.begin(), mitte, reihenfolge.end(), kleiner);
     persistenteNachführen(alt);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -173,8 +191,15 @@ void SucheErgebnisse::persistenteNachführen(const std::vector<int>& Alt) {
 
 void SucheErgebnisse::Leeren() {
     beginResetModel();
+    stapel.clear();
     zeilen.clear();
     reihenfolge.clear();
-    schlüssel.clear();
+    textNrLeeren();
     endResetModel();
+}
+
+void SucheErgebnisse::textNrLeeren() {
+    textNr.clear();
+    schlüssel.clear();
+    textNummern.clear();
 }

@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QCollator>
+#include <QHash>
 #include <vector>
 
 // The result list of the search window: one row per matching card side (or error row), in the
@@ -42,7 +43,7 @@ public:
     void Anhängen(std::vector<Suche::Zeile>&& Zeilen);
     void Leeren();
     const Suche::Zeile& Zeile(int Reihe) const {
-        return zeilen[size_t(reihenfolge[size_t(Reihe)])];
+        return *zeilen[size_t(reihenfolge[size_t(Reihe)])];
     }
     // The column sorted by, -1 when unsorted.
     int SortSpalte() const {
@@ -58,14 +59,21 @@ private:
     // Whether the stored row A comes before B in the current order.
     bool vor(int A, int B) const;
     int schlüsselVergleich(int A, int B) const;
-    // The collation key of the current text column for the stored row.
-    QCollatorSortKey textSchlüssel(int Index) const;
+    // Gives the stored rows from Von on the number of their text in the current text column.
+    void texteNummerieren(size_t Von);
+    void textNrLeeren();
     // Moves the persistent indexes (the selection) along after the order changed from Alt.
     void persistenteNachführen(const std::vector<int>& Alt);
 
-    std::vector<Suche::Zeile> zeilen;
+    // The batches as they came, kept whole: a large batch is taken over without moving a row.
+    std::vector<std::vector<Suche::Zeile>> stapel;
+    std::vector<const Suche::Zeile*> zeilen; // by stored row
     std::vector<int> reihenfolge;
-    std::vector<QCollatorSortKey> schlüssel; // by stored row, for text columns only
+    // Text columns only: a column holds few different texts (file, lesson and box names), so
+    // each text gets its collation key once and rows with equal texts compare as equal at once.
+    std::vector<int> textNr;                 // by stored row
+    std::vector<QCollatorSortKey> schlüssel; // by text number
+    QHash<QString, int> textNummern;
     QCollator collator;
     int sortSpalte = -1;
     Qt::SortOrder sortReihenfolge = Qt::AscendingOrder;

@@ -9,6 +9,7 @@
 #include "support/ScriptedDialoge.h"
 #include "support/TestUmgebung.h"
 
+#include <QCollator>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QPersistentModelIndex>
@@ -417,6 +418,53 @@ TEST_F(SucheTest, TextspalteDeutschSortiertUndAuswahlBleibt) {
         wörter << e.Zeile(r).Mutterwort;
     EXPECT_EQ(wörter, QStringList({"Ähre", "apfel", "Äpfel", "birne", "Zug"}));
     EXPECT_EQ(e.Zeile(gewählt.row()).Mutterwort, "Zug");
+}
+
+// Text columns hold few different texts, many of them equal or equal but for case; whatever
+// the column, the order and the batches (rows of a file in card order or not, texts seen in an
+// earlier batch), the list is in the order a plain sort with the collator gives.
+TEST_F(SucheTest, TextspalteWieDerCollatorSortiert) {
+    const QStringList texte = {"Lektion 2", "lektion 2", "Äpfel", "apfel", "Apfel", "Zug", ""};
+    std::mt19937 zufall(26);
+    std::vector<std::vector<Zeile>> stapel(4);
+    for (int i = 0; i < 400; ++i) {
+        Zeile z = treffer(qint32(i), 1 + int(zufall() % 2), 1 + i % 4, texte[zufall() % 7]);
+        z.Lektion = texte[zufall() % 7];
+        stapel[size_t(z.Datei - 1)].push_back(z);
+    }
+    std::shuffle(stapel[3].begin(), stapel[3].end(), zufall);
+    QCollator collator(QLocale(QLocale::German, QLocale::Germany));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    for (int spalte : {SucheErgebnisse::SpalteLektion, SucheErgebnisse::SpalteMuttersprache}) {
+        for (Qt::SortOrder ordnung : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+            const auto kleiner = [&](Zeile a, Zeile b) {
+                if (ordnung == Qt::DescendingOrder)
+                    std::swap(a, b);
+                const int v = collator.compare(SucheErgebnisse::Text(a, spalte),
+                                               SucheErgebnisse::Text(b, spalte));
+                return v != 0 ? v < 0
+                              : std::tuple(a.Datei, a.Nr, a.Seite) <
+                                    std::tuple(b.Datei, b.Nr, b.Seite);
+            };
+            std::vector<Zeile> alle;
+            for (const auto& s : stapel)
+                alle.insert(alle.end(), s.begin(), s.end());
+            std::sort(alle.begin(), alle.end(), kleiner);
+            QStringList erwartet;
+            for (const Zeile& z : alle)
+                erwartet << z.Schlüssel();
+
+            SucheErgebnisse e;
+            e.sort(spalte, ordnung);
+            for (const auto& s : stapel)
+                e.Anhängen(std::vector(s));
+            EXPECT_EQ(reihenfolge(e), erwartet) << spalte << " " << ordnung;
+            // A sort after the rows came numbers the texts afresh.
+            e.sort(SucheErgebnisse::SpalteDateiname);
+            e.sort(spalte, ordnung);
+            EXPECT_EQ(reihenfolge(e), erwartet) << spalte << " " << ordnung << " neu sortiert";
+        }
+    }
 }
 
 TEST_F(SucheTest, Statustexte) {
