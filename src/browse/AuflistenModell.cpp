@@ -8,6 +8,8 @@
 #include <QtConcurrent>
 #include <algorithm>
 #include <numeric>
+#include <string_view>
+#include <unordered_set>
 
 namespace {
 
@@ -22,22 +24,10 @@ QCollatorSortKey sortierschlüssel(const QString& Text) {
     return collator.sortKey(Text);
 }
 
-// Reads a cell of the listing without the copy and conversion machinery of QVariant, which a
-// pass over 100,000 rows notices.
-qint64 zahl(const QVariant& Wert) {
-    return Wert.typeId() == QMetaType::LongLong ? *static_cast<const qlonglong*>(Wert.constData())
-                                                : Wert.toLongLong();
-}
-
-double kommazahl(const QVariant& Wert) {
-    switch (Wert.typeId()) {
-    case QMetaType::LongLong:
-        return double(*static_cast<const qlonglong*>(Wert.constData()));
-    case QMetaType::Double:
-        return *static_cast<const double*>(Wert.constData());
-    default:
-        return Wert.toDouble();
-    }
+// A number of the listing read in place; other values as QVariant converts them.
+qint64 zahl(const RowSet& Zeilen, int Zeile, int Spalte) {
+    const Zelle& z = Zeilen.zelle(Zeile, Spalte);
+    return z.art == Zelle::Ganzzahl ? z.ganz : Zeilen.wert(Zeile, Spalte).toLongLong();
 }
 
 bool zahlenspalte(int Spalte) {
@@ -60,10 +50,10 @@ void AuflistenModell::Laden(RowSetPtr Zeilen, int Spalte, bool Absteigend) {
     zeilen = std::move(Zeilen);
     ränge.assign(size_t(zeilen ? zeilen->columnCount() : 0), {});
     const int n = zeilen ? zeilen->recordCount() : 0;
-    const int nrSpalte = zeilen ? zeilen->columnIndex("Nr") : -1;
+    nrSpalte = zeilen ? zeilen->columnIndex("Nr") : -1;
     nummern.resize(size_t(n));
     for (int z = 0; z < n; ++z)
-        nummern[size_t(z)] = nrSpalte >= 0 ? zahl(zeilen->wert(z, nrSpalte)) : z;
+        nummern[size_t(z)] = nrSpalte >= 0 ? zahl(*zeilen, z, nrSpalte) : z;
     ordnen(Spalte, Absteigend);
     endResetModel();
 }
@@ -109,22 +99,35 @@ const std::vector<int>& AuflistenModell::rang(int Spalte) {
         return r;
     const size_t n = nummern.size();
     std::vector<Schlüssel> schlüssel(n);
-    QStringList textwerte;
+    std::vector<int> textzeilen;
     for (size_t z = 0; z < n; ++z) {
-        const QVariant& wert = zeilen->wert(int(z), Spalte);
+        const Zelle& zelle = zeilen->zelle(int(z), Spalte);
         Schlüssel& s = schlüssel[z];
-        if (wert.typeId() == QMetaType::QString) {
-            s.klasse = 2;
-            s.text = int(textwerte.size());
-            textwerte.push_back(wert.toString());
-        } else if (wert.isValid()) {
+        if (zelle.art == Zelle::Ganzzahl || zelle.art == Zelle::Kommazahl) {
             s.klasse = 1;
-            s.zahl = kommazahl(wert);
+            s.zahl = zelle.art == Zelle::Ganzzahl ? double(zelle.ganz) : zelle.komma;
+        } else if (zelle.art == Zelle::Text) {
+            s.klasse = 2;
+        } else if (zelle.art != Zelle::Leer) {
+            const QVariant wert = zeilen->wert(int(z), Spalte);
+            s.klasse = wert.typeId() == QMetaType::QString ? 2 : wert.isValid() ? 1 : 0;
+            s.zahl = s.klasse == 1 ? wert.toDouble() : 0;
+        }
+        if (s.klasse == 2) {
+            s.text = int(textzeilen.size());
+            textzeilen.push_back(int(z));
         }
     }
-    // Most of a first click on a text column goes into the collation keys: made on all cores.
-    const QList<QCollatorSortKey> texte =
-        QtConcurrent::blockingMapped<QList<QCollatorSortKey>>(textwerte, sortierschlüssel);
+    // Most of a first click on a text column goes into the collation keys: made on all cores,
+    // each text decoded where its key is made.
+    const RowSet& werte = *zeilen;
+    const QList<QCollatorSortKey> texte = QtConcurrent::blockingMapped<QList<QCollatorSortKey>>(
+        textzeilen, [&werte, Spalte](int Zeile) {
+            const Zelle& zelle = werte.zelle(Zeile, Spalte);
+            return sortierschlüssel(zelle.art == Zelle::Text
+                                        ? QString::fromUtf8(zelle.utf8())
+                                        : werte.wert(Zeile, Spalte).toString());
+        });
     auto vergleich = [&](size_t a, size_t b) {
         const Schlüssel& x = schlüssel[a];
         const Schlüssel& y = schlüssel[b];
@@ -172,7 +175,7 @@ qint32 AuflistenModell::Nr(int Zeile) const {
 
 int AuflistenModell::Zeile(qint32 Nr) const {
     for (int z = 0; z < rowCount(); ++z)
-        if (this->Nr(z) == Nr)
+        if (nrSpalte >= 0 ? nummern[size_t(reihenfolge[size_t(z)])] == Nr : this->Nr(z) == Nr)
             return z;
     return -1;
 }
@@ -185,12 +188,15 @@ QSet<QString> AuflistenModell::Texte(int Spalte) const {
     QSet<QString> texte;
     if (Spalte < 0 || Spalte >= columnCount())
         return texte;
-    for (size_t z = 0; z < nummern.size(); ++z)
-        if (const QVariant& wert = zeilen->wert(int(z), Spalte);
-            wert.typeId() == QMetaType::QString)
-            texte.insert(*static_cast<const QString*>(wert.constData()));
-        else
-            texte.insert(wert.toString());
+    // A column of lesson or box names repeats a few texts: each is decoded once.
+    std::unordered_set<std::string_view> gelesen;
+    for (size_t z = 0; z < nummern.size(); ++z) {
+        const Zelle& zelle = zeilen->zelle(int(z), Spalte);
+        if (zelle.art != Zelle::Text)
+            texte.insert(zeilen->wert(int(z), Spalte).toString());
+        else if (gelesen.emplace(zelle.bytes, zelle.länge).second)
+            texte.insert(QString::fromUtf8(zelle.utf8()));
+    }
     return texte;
 }
 
@@ -199,7 +205,7 @@ qint64 AuflistenModell::GrößteZahl(int Spalte) const {
     if (Spalte < 0 || Spalte >= columnCount())
         return größte;
     for (size_t z = 0; z < nummern.size(); ++z)
-        größte = std::max(größte, zahl(zeilen->wert(int(z), Spalte)));
+        größte = std::max(größte, zahl(*zeilen, int(z), Spalte));
     return größte;
 }
 

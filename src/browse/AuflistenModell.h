@@ -45,6 +45,7 @@ private:
     // the first sort by that column and kept until new rows are loaded.
     std::vector<std::vector<int>> ränge;
     std::vector<qint64> nummern; // Nr of each row of the row set
+    int nrSpalte = -1;
 
     void ordnen(int Spalte, bool Absteigend);
     const std::vector<int>& rang(int Spalte);

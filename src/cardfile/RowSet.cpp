@@ -4,15 +4,92 @@
 #include "common/Dialoge.h"
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <cstring>
 #include <sqlite3.h>
 
-void Zeilenspeicher::anhängen(QVariant Wert) {
-    if (blöcke.empty() || blöcke.back().size() == Blockgröße()) {
-        blöcke.emplace_back();
-        blöcke.back().reserve(Blockgröße());
+void Zeilenspeicher::anhängen(sqlite3_stmt* Anweisung) {
+    const size_t erste = anzahl * breite;
+    for (size_t i = 0; i < breite; ++i) {
+        if ((erste + i) % Blockgröße() == 0)
+            blöcke.push_back(std::make_unique_for_overwrite<Zelle[]>(Blockgröße()));
+        Zelle& z = blöcke.back()[(erste + i) % Blockgröße()];
+        const int p = int(i);
+        switch (sqlite3_column_type(Anweisung, p)) {
+        case SQLITE_INTEGER:
+            z.art = Zelle::Ganzzahl;
+            z.ganz = sqlite3_column_int64(Anweisung, p);
+            break;
+        case SQLITE_FLOAT:
+            z.art = Zelle::Kommazahl;
+            z.komma = sqlite3_column_double(Anweisung, p);
+            break;
+        case SQLITE_TEXT: {
+            const auto* text = sqlite3_column_text(Anweisung, p);
+            z.art = Zelle::Text;
+            z.länge = quint32(sqlite3_column_bytes(Anweisung, p));
+            z.bytes = ablegen(text, z.länge);
+            break;
+        }
+        case SQLITE_BLOB: {
+            const void* blob = sqlite3_column_blob(Anweisung, p);
+            z.art = Zelle::Binär;
+            z.länge = quint32(sqlite3_column_bytes(Anweisung, p));
+            z.bytes = ablegen(blob, z.länge);
+            break;
+        }
+        default:
+            z.art = Zelle::Leer;
+        }
     }
-    blöcke.back().push_back(std::move(Wert));
     ++anzahl;
+}
+
+const char* Zeilenspeicher::ablegen(const void* Daten, size_t Länge) {
+    if (Länge == 0)
+        return ""; // an empty text, not a missing one
+    char* ziel;
+    if (Länge > Bytesblock / 4) {
+        // A long value gets a block of its own; the block being filled stays in use.
+        bytes.push_back(std::make_unique_for_overwrite<char[]>(Länge));
+        ziel = bytes.back().get();
+    } else {
+        if (Länge > frei) {
+            bytes.push_back(std::make_unique_for_overwrite<char[]>(Bytesblock));
+            schreibstelle = bytes.back().get();
+            frei = Bytesblock;
+        }
+        ziel = schreibstelle;
+        schreibstelle += Länge;
+        frei -= Länge;
+    }
+    std::memcpy(ziel, Daten, Länge);
+    return ziel;
+}
+
+QVariant Zeilenspeicher::wert(size_t Zeile, int Position) const {
+    const Zelle& z = zelle(Zeile, Position);
+    switch (z.art) {
+    case Zelle::Ganzzahl:
+        return QVariant(qlonglong(z.ganz));
+    case Zelle::Kommazahl:
+        return QVariant(z.komma);
+    case Zelle::Text:
+        return QString::fromUtf8(z.utf8());
+    case Zelle::Binär:
+        return QByteArray(z.bytes, qsizetype(z.länge));
+    case Zelle::Geschrieben:
+        return geschrieben[z.geschrieben];
+    default:
+        return QVariant();
+    }
+}
+
+void Zeilenspeicher::setzen(size_t Zeile, int Position, const QVariant& Wert) {
+    Zelle& z = const_cast<Zelle&>(zelle(Zeile, Position));
+    z.art = Zelle::Geschrieben;
+    z.geschrieben = geschrieben.size();
+    geschrieben.push_back(Wert);
 }
 
 RowSet::RowSet(std::vector<Spalte> Spalten, Zeilenspeicher Zeilen,
@@ -37,7 +114,7 @@ bool RowSet::isDateColumn(int Position) const {
 QVariant RowSet::value(int Position) const {
     if (eof() || Position < 0 || Position >= columnCount())
         return {};
-    return zeilen.zelle(zeile, Position);
+    return zeilen.wert(zeile, Position);
 }
 
 QVariant RowSet::value(const QString& Name) const {
@@ -79,7 +156,7 @@ bool RowSet::find(const QString& Bedingung) {
     if (istText)
         gesucht = gesucht.mid(1, gesucht.size() - 2).replace("''", "'");
     for (zeile = 0; zeile < zeilen.zeilen(); ++zeile) {
-        const QVariant& wert = zeilen.zelle(zeile, spalte);
+        const QVariant wert = zeilen.wert(zeile, spalte);
         if (istText ? wert.toString().compare(gesucht, Qt::CaseInsensitive) == 0
                     : wert.toString() == gesucht)
             return true;
@@ -123,8 +200,8 @@ bool RowSet::setValue(const QString& Name, const QVariant& Wert) {
             const QString sql = "UPDATE " + name(tabelle) + " SET " +
                                 name(spalten[spalte].quellspalte) + " = ? WHERE " +
                                 name(schlüssel) + " = ?";
-            if (verbindung->ausführen(sql, {Wert, zeilen.zelle(zeile, schlüsselPos)}, &fehler)) {
-                zeilen.zelle(zeile, spalte) = Wert;
+            if (verbindung->ausführen(sql, {Wert, zeilen.wert(zeile, schlüsselPos)}, &fehler)) {
+                zeilen.setzen(zeile, spalte, Wert);
                 return true;
             }
             details = verbindung->fehlerdetails();

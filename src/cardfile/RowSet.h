@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -8,31 +9,54 @@
 #include <vector>
 
 class Verbindung;
+struct sqlite3_stmt;
 
-// The values of a statement's rows, row after row, kept in blocks of a fixed number of rows: a
-// listing of 100,000 cards takes a few hundred allocations that the allocator reuses, and
-// growing never moves the values already read.
+// One value as the engine delivered it: numbers in place, texts and blobs as bytes kept by the
+// row store. A value written back by the program is kept as it was given.
+struct Zelle {
+    enum Art : quint8 { Leer, Ganzzahl, Kommazahl, Text, Binär, Geschrieben };
+    Art art = Leer;
+    quint32 länge = 0; // bytes of a text or blob
+    union {
+        qint64 ganz = 0;
+        double komma;
+        const char* bytes;
+        size_t geschrieben; // index of a written value
+    };
+    QByteArrayView utf8() const { return {bytes, qsizetype(länge)}; }
+};
+
+// The values of a statement's rows, row after row. A listing of 100,000 cards reads all its
+// rows before it is shown, so nothing is decoded while they are read: numbers stay numbers, texts
+// stay UTF-8 in large shared blocks, and a QString is made only for a value that is asked for.
+// Growing never moves what was read.
 class Zeilenspeicher {
 public:
     explicit Zeilenspeicher(int Spalten = 0) : breite(size_t(Spalten)) {}
-    // Appends the next value; a row is complete after one value per column.
-    void anhängen(QVariant Wert);
-    size_t zeilen() const { return breite == 0 ? 0 : anzahl / breite; }
-    const QVariant& zelle(size_t Zeile, int Position) const {
+    // Appends the current row of a stepped statement, one value per column.
+    void anhängen(sqlite3_stmt* Anweisung);
+    size_t zeilen() const { return anzahl; }
+    const Zelle& zelle(size_t Zeile, int Position) const {
         const size_t i = Zeile * breite + size_t(Position);
         return blöcke[i / Blockgröße()][i % Blockgröße()];
     }
-    QVariant& zelle(size_t Zeile, int Position) {
-        return const_cast<QVariant&>(std::as_const(*this).zelle(Zeile, Position));
-    }
+    QVariant wert(size_t Zeile, int Position) const;
+    void setzen(size_t Zeile, int Position, const QVariant& Wert);
     void leeren() { *this = Zeilenspeicher(int(breite)); }
 
 private:
     static constexpr size_t Blockzeilen = 256;
+    static constexpr size_t Bytesblock = 64 * 1024;
     size_t Blockgröße() const { return Blockzeilen * breite; }
+    const char* ablegen(const void* Daten, size_t Länge);
+
     size_t breite;
     size_t anzahl = 0;
-    std::vector<std::vector<QVariant>> blöcke;
+    std::vector<std::unique_ptr<Zelle[]>> blöcke;
+    std::vector<std::unique_ptr<char[]>> bytes;
+    char* schreibstelle = nullptr; // the free bytes of the block being filled
+    size_t frei = 0;
+    std::vector<QVariant> geschrieben;
 };
 
 // The rows of one statement, fetched completely. Positions are 0-based for columns and
@@ -59,8 +83,9 @@ public:
     QVariant value(int Position) const;
     QVariant value(const QString& Name) const;
     // Value of any row (0-based, in range) without moving the current row; for views that show
-    // every row.
-    const QVariant& wert(int Zeile, int Position) const {
+    // every row. The cell is the value as read, for passes over all rows.
+    QVariant wert(int Zeile, int Position) const { return zeilen.wert(size_t(Zeile), Position); }
+    const Zelle& zelle(int Zeile, int Position) const {
         return zeilen.zelle(size_t(Zeile), Position);
     }
 

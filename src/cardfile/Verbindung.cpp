@@ -184,30 +184,6 @@ QCollator* textvergleich() {
     return collator;
 }
 
-// The texts a column repeats (the lesson and box names of a listing) share one string instead
-// of a copy per row; a column of many different texts is soon no longer looked up.
-class Textvorrat {
-public:
-    QVariant wert(sqlite3_stmt* Anweisung, int Position) {
-        const auto* utf8 = reinterpret_cast<const char*>(sqlite3_column_text(Anweisung, Position));
-        const int länge = sqlite3_column_bytes(Anweisung, Position);
-        if (voll)
-            return QString::fromUtf8(utf8, länge);
-        const auto bekannt = texte.constFind(QByteArray::fromRawData(utf8, länge));
-        if (bekannt != texte.cend())
-            return *bekannt;
-        const QString text = QString::fromUtf8(utf8, länge);
-        voll = texte.size() >= 64;
-        if (!voll)
-            texte.insert(QByteArray(utf8, länge), text);
-        return text;
-    }
-
-private:
-    QHash<QByteArray, QString> texte;
-    bool voll = false;
-};
-
 bool schemaÄnderung(const QString& sql) {
     const QString anfang = sql.trimmed().left(6).toUpper();
     return anfang.startsWith("CREATE") || anfang.startsWith("DROP") || anfang.startsWith("ALTER");
@@ -349,12 +325,8 @@ bool Verbindung::abfragen(const QString& Jet, Ergebnis* Ergebnis, QString* Fehle
     }
     int rc;
     Ergebnis->zeilen = Zeilenspeicher(spalten);
-    std::vector<Textvorrat> vorrat(static_cast<size_t>(spalten));
     while ((rc = sqlite3_step(s)) == SQLITE_ROW)
-        for (int i = 0; i < spalten; ++i)
-            Ergebnis->zeilen.anhängen(sqlite3_column_type(s, i) == SQLITE_TEXT
-                                          ? vorrat[size_t(i)].wert(s, i)
-                                          : spaltenwert(s, i));
+        Ergebnis->zeilen.anhängen(s);
     if (rc != SQLITE_DONE)
         melden(Fehler);
     sqlite3_reset(s);

@@ -40,7 +40,7 @@ bool seitenKopieren(Verbindung& Quelle, Verbindung& Kopie, QString* Fehler) {
     if (!Kopie.abfragen("PRAGMA quick_check", &prüfung, Fehler))
         return false;
     const QString befund =
-        prüfung.zeilen.zeilen() == 0 ? QString() : prüfung.zeilen.zelle(0, 0).toString();
+        prüfung.zeilen.zeilen() == 0 ? QString() : prüfung.zeilen.wert(0, 0).toString();
     if (befund != "ok") {
         *Fehler = "Die Kartei ist beschädigt; die Kopie wurde nicht geschrieben.\r(" + befund + ")";
         return false;

@@ -318,4 +318,74 @@ TEST_F(clsDatenbankTest, RSOpenSchreibtZurück) {
     EXPECT_EQ(rs->value("Fremdwort").toString(), "home");
 }
 
+// Rows are kept as the engine delivered them and decoded only when asked for: each value must
+// come back as the same type and value as before, whatever the file holds, however many rows
+// and long texts there are, and after the same statement ran again on changed rows.
+TEST_F(clsDatenbankTest, ZeilenmengeGibtJedenWertUnverändertZurück) {
+    ScriptedDialoge dialoge;
+    clsDatenbank db;
+    ASSERT_TRUE(db.DBOpen(neueKartei(), true));
+    db.Execute("CREATE TABLE Werte (Nr INTEGER PRIMARY KEY, Wert)");
+    struct Fall {
+        const char* sql;
+        QVariant erwartet;
+    };
+    const Fall fälle[] = {
+        {"NULL", QVariant()},
+        {"''", QString("")},
+        {"9223372036854775807", QVariant(qlonglong(9223372036854775807LL))},
+        {"-1", QVariant(qlonglong(-1))},
+        {"46372.520833333336", QVariant(46372.520833333336)},
+        {"0.1", QVariant(0.1)},
+        {"CAST(X'61006200' AS TEXT)", QString::fromUtf8("a\0b\0", 4)},
+        {"CAST(X'C328FF61' AS TEXT)", QString::fromUtf8("\xC3\x28\xFF\x61", 4)},
+        {"X'00FF'", QByteArray("\x00\xFF", 2)},
+        {"'Straße für ''alle'''", QString("Straße für 'alle'")},
+    };
+    for (const Fall& f : fälle)
+        db.Execute(QString("INSERT INTO Werte (Wert) VALUES (%1)").arg(f.sql));
+    const QString hundertWörter = QStringList(100, "Wort (mit) [Klammer]/\"Zitat\"").join(' ');
+    db.Execute("INSERT INTO Werte (Wert) VALUES (?)", {hundertWörter});
+    auto rs = db.Execute("SELECT Wert FROM Werte ORDER BY Nr");
+    ASSERT_TRUE(rs);
+    for (const Fall& f : fälle) {
+        EXPECT_EQ(rs->value(0).typeId(), f.erwartet.typeId()) << f.sql;
+        EXPECT_EQ(rs->value(0), f.erwartet) << f.sql;
+        EXPECT_EQ(rs->value(0).toString().isNull(), f.erwartet.toString().isNull()) << f.sql;
+        rs->moveNext();
+    }
+    EXPECT_EQ(rs->value(0).toString(), hundertWörter);
+
+    // Many rows with texts of every length, one longer than the blocks they are kept in.
+    db.Execute("DELETE FROM Werte");
+    const auto text = [](int i) {
+        return i == 500 ? QString(70000, QChar(0x00DF))
+                        : QString("Zeile %1 äöü ").arg(i).repeated(i % 40);
+    };
+    for (int i = 0; i < 1000; ++i)
+        db.Execute("INSERT INTO Werte (Nr, Wert) VALUES (?, ?)", {i, text(i)});
+    const QString alle = "SELECT Nr, Wert FROM Werte ORDER BY Nr";
+    auto vorher = db.Execute(alle);
+    ASSERT_EQ(vorher->recordCount(), 1000);
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ(vorher->wert(i, 1).toString(), text(i)) << i;
+    // The same statement run again on changed rows leaves the rows read before as they were.
+    db.Execute("UPDATE Werte SET Wert = 'neu'");
+    auto nachher = db.Execute(alle);
+    EXPECT_EQ(vorher->wert(999, 1).toString(), text(999));
+    EXPECT_EQ(nachher->wert(999, 1).toString(), "neu");
+
+    // A value written back reads back as it was given; the other values of the row stay.
+    auto schreibbar = db.RSOpen(alle);
+    schreibbar->setAbsolutePosition(3);
+    EXPECT_TRUE(schreibbar->setValue("Wert", 42));
+    EXPECT_EQ(schreibbar->value("Wert"), QVariant(42));
+    EXPECT_EQ(schreibbar->value("Nr"), QVariant(qlonglong(2)));
+    EXPECT_EQ(db.Execute("SELECT Wert FROM Werte WHERE Nr = 2")->value(0), QVariant(qlonglong(42)));
+    schreibbar->moveNext();
+    EXPECT_EQ(schreibbar->value("Wert").toString(), "neu");
+    EXPECT_TRUE(schreibbar->find("Wert = 42"));
+    EXPECT_EQ(schreibbar->absolutePosition(), 3);
+}
+
 } // namespace
