@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSettings>
 #include <algorithm>
 #include <tuple>
 
@@ -33,14 +34,42 @@ QString dateiname(const QString& Kartei, const QDateTime& Zeitpunkt, int Nummer)
     return datei + ".PW";
 }
 
+// Which card file each dated backup was taken of, by its file name: card files of one name in
+// different folders share the folder, and each must find only its own backups.
+class Herkunft {
+public:
+    enum class Besitz { Eigen, Ohne, Verwaist, Fremd };
+    explicit Herkunft(const QString& Ordner)
+        : liste(Ordner + "/Herkunft.ini", QSettings::IniFormat) {}
+    void Eintragen(const QString& Sicherung, const QString& Kartei) {
+        liste.setValue(QFileInfo(Sicherung).fileName(), QFileInfo(Kartei).absoluteFilePath());
+    }
+    void Austragen(const QString& Sicherung) { liste.remove(QFileInfo(Sicherung).fileName()); }
+    // Ohne: written before the list was kept; Verwaist: its card file is no longer where it was.
+    Besitz Von(const QString& Sicherung, const QString& Kartei) const {
+        const QString quelle = liste.value(QFileInfo(Sicherung).fileName()).toString();
+        if (quelle.isEmpty())
+            return Besitz::Ohne;
+        if (QFileInfo(quelle) == QFileInfo(Kartei))
+            return Besitz::Eigen;
+        return QFileInfo::exists(quelle) ? Besitz::Fremd : Besitz::Verwaist;
+    }
+
+private:
+    QSettings liste;
+};
+
 // A dated backup and the number that tells two of the same minute apart.
 struct Datiert {
     Sicherung S;
     int Nummer = 1;
+    Herkunft::Besitz Besitz = Herkunft::Besitz::Eigen;
 };
 
 // Only names the program writes count, so another card file whose name starts alike never
-// mixes in.
+// mixes in. Backups from before the list was kept belong to every card file of the name, as
+// they always did. Those of a card file that is no longer where it was go to one that has no
+// backups of its own yet: the same file, moved.
 std::vector<Datiert> datierteLesen(const QString& Kartei) {
     const QRegularExpression muster("^" + QRegularExpression::escape(name(Kartei)) +
                                     R"( (\d{4}-\d\d-\d\d \d\d-\d\d)(?: \((\d+)\))?\.PW$)");
@@ -48,14 +77,21 @@ std::vector<Datiert> datierteLesen(const QString& Kartei) {
     const QString ordner = Ordner(Kartei);
     if (ordner.isEmpty())
         return liste;
+    const Herkunft herkunft(ordner);
     for (const QFileInfo& datei : QDir(ordner).entryInfoList(QDir::Files)) {
         const auto treffer = muster.match(datei.fileName());
         const QDateTime zeitpunkt = QDateTime::fromString(treffer.captured(1), Zeitformat);
-        if (!treffer.hasMatch() || !zeitpunkt.isValid())
+        const Herkunft::Besitz besitz = herkunft.Von(datei.filePath(), Kartei);
+        if (!treffer.hasMatch() || !zeitpunkt.isValid() || besitz == Herkunft::Besitz::Fremd)
             continue;
         Sicherung s{datei.filePath(), Sicherung::Art::Datiert, zeitpunkt, datei.size(), 0, {}};
-        liste.push_back({s, std::max(1, treffer.captured(2).toInt())});
+        liste.push_back({s, std::max(1, treffer.captured(2).toInt()), besitz});
     }
+    const auto besitz = [](Herkunft::Besitz B) {
+        return [B](const Datiert& D) { return D.Besitz == B; };
+    };
+    if (std::any_of(liste.begin(), liste.end(), besitz(Herkunft::Besitz::Eigen)))
+        std::erase_if(liste, besitz(Herkunft::Besitz::Verwaist));
     std::sort(liste.begin(), liste.end(), [](const Datiert& A, const Datiert& B) {
         return std::tie(A.S.Zeitpunkt, A.Nummer) > std::tie(B.S.Zeitpunkt, B.Nummer);
     });
@@ -127,13 +163,23 @@ bool Schreiben(const QString& Kartei, const QDateTime& Zeitpunkt, QString* Ziel,
     while (QFileInfo::exists(ordner + "/" + dateiname(Kartei, Zeitpunkt, nummer)))
         ++nummer;
     *Ziel = ordner + "/" + dateiname(Kartei, Zeitpunkt, nummer);
-    return KarteiKopieren(Kartei, *Ziel, Fehler);
+    Herkunft herkunft(ordner);
+    // A moved card file takes its backups along before its first own one hides them.
+    for (const Datiert& d : datierteLesen(Kartei))
+        if (d.Besitz == Herkunft::Besitz::Verwaist)
+            herkunft.Eintragen(d.S.Pfad, Kartei);
+    if (!KarteiKopieren(Kartei, *Ziel, Fehler))
+        return false;
+    herkunft.Eintragen(*Ziel, Kartei);
+    return true;
 }
 
 void Ausdünnen(const QString& Kartei, int Behalten) {
     const std::vector<Sicherung> liste = Datierte(Kartei);
+    Herkunft herkunft(Ordner(Kartei));
     for (size_t i = size_t(std::max(0, Behalten)); i < liste.size(); ++i)
-        QFile::remove(liste[i].Pfad);
+        if (QFile::remove(liste[i].Pfad))
+            herkunft.Austragen(liste[i].Pfad);
 }
 
 bool TäglichSichern(const QString& Kartei, int Anzahl, QString* Fehler) {

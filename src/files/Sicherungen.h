@@ -24,7 +24,8 @@ struct Sicherung {
 };
 
 // The folder of the card file's dated backups, named after its file name: a card file moved
-// elsewhere keeps its backups, files of different names never share a folder.
+// elsewhere keeps its backups, files of different names never share a folder. Files of one
+// name in different folders do; a list in the folder tells whose each backup is.
 QString Ordner(const QString& Kartei);
 
 // The dated backups, newest first, without checking their content.

@@ -105,7 +105,8 @@ TEST_F(SicherungenTest, EineMisslungeneSicherungLässtDieReiheStehen) {
     EXPECT_FALSE(fehler.isEmpty());
     EXPECT_EQ(namen(), vorher);
     // No half-written file stays behind.
-    EXPECT_EQ(QDir(Sicherungen::Ordner(kartei)).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    EXPECT_EQ(QDir(Sicherungen::Ordner(kartei)).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"Englisch 2026-12-16 10-00.PW", "Herkunft.ini"}));
 }
 
 // Each card file has its folder by its name; a moved file keeps it, files whose names start
@@ -126,8 +127,56 @@ TEST_F(SicherungenTest, KarteienMischenSichNicht) {
     amTag(17);
     ASSERT_TRUE(Sicherungen::TäglichSichern(kartei, 1, &fehler));
     EXPECT_EQ(namen(), QStringList({"Englisch 2026-12-17 10-00.PW"}));
-    EXPECT_EQ(QDir(ordner).entryList(QDir::Files).size(), 5);
+    // The four strangers, the backup and the list of whose backups are whose.
+    EXPECT_EQ(QDir(ordner).entryList(QDir::Files).size(), 6);
     EXPECT_EQ(Sicherungen::Datierte(zwei).size(), 1u);
+}
+
+// Card files of one name in different folders share the folder, not their backups: each is
+// backed up on its own day, keeps its own number of backups and is offered only its own. A
+// backup from before the folder told whose it is stays with both; a card file moved elsewhere
+// keeps its own.
+TEST_F(SicherungenTest, GleichnamigeKarteienTeilenKeineSicherungen) {
+    ASSERT_TRUE(QDir().mkpath(pfad("Schule")));
+    const QString andere = pfad("Schule/Englisch.PW");
+    ASSERT_TRUE(QFile::copy(kartei, andere));
+    karten(kartei, 1);
+    karten(andere, 4);
+    QString fehler;
+    for (int tag = 14; tag <= 16; ++tag) {
+        amTag(tag);
+        ASSERT_TRUE(Sicherungen::TäglichSichern(kartei, 3, &fehler)) << fehler.toStdString();
+        amTag(tag, 11);
+        ASSERT_TRUE(Sicherungen::TäglichSichern(andere, 3, &fehler)) << fehler.toStdString();
+    }
+    const auto angeboten = [](const QString& Kartei) {
+        QStringList aus;
+        for (const Sicherung& s : Sicherungen::Auflisten(Kartei))
+            aus << QFileInfo(s.Pfad).fileName() + ": " + QString::number(s.Karteikarten);
+        return aus;
+    };
+    EXPECT_EQ(angeboten(kartei),
+              QStringList({"Englisch 2026-12-16 10-00.PW: 1", "Englisch 2026-12-15 10-00.PW: 1",
+                           "Englisch 2026-12-14 10-00.PW: 1"}));
+    EXPECT_EQ(angeboten(andere),
+              QStringList({"Englisch 2026-12-16 11-00.PW: 4", "Englisch 2026-12-15 11-00.PW: 4",
+                           "Englisch 2026-12-14 11-00.PW: 4"}));
+
+    ASSERT_TRUE(QFile::copy(kartei, Sicherungen::Ordner(kartei) + "/Englisch 2026-12-02 10-00.PW"));
+    ASSERT_TRUE(QDir().mkpath(pfad("Umzug")));
+    const QString umgezogen = pfad("Umzug/Englisch.PW");
+    ASSERT_TRUE(QFile::rename(andere, umgezogen));
+    EXPECT_EQ(angeboten(umgezogen),
+              QStringList({"Englisch 2026-12-16 11-00.PW: 4", "Englisch 2026-12-15 11-00.PW: 4",
+                           "Englisch 2026-12-14 11-00.PW: 4", "Englisch 2026-12-02 10-00.PW: 1"}));
+    EXPECT_EQ(angeboten(kartei).size(), 4);
+    // Its first backup in the new place keeps the older ones with it.
+    amTag(17, 11);
+    ASSERT_TRUE(Sicherungen::TäglichSichern(umgezogen, 3, &fehler)) << fehler.toStdString();
+    EXPECT_EQ(angeboten(umgezogen),
+              QStringList({"Englisch 2026-12-17 11-00.PW: 4", "Englisch 2026-12-16 11-00.PW: 4",
+                           "Englisch 2026-12-15 11-00.PW: 4"}));
+    EXPECT_EQ(angeboten(kartei).size(), 3);
 }
 
 TEST_F(SicherungenTest, ListeNeuesteZuerstMitBackupResetKopieUndMangel) {
