@@ -3,6 +3,7 @@
 #include "browse/Suche.h"
 #include "browse/SucheErgebnisse.h"
 #include "browse/SucheLauf.h"
+#include "cardfile/Schema.h"
 #include "cardfile/clsDatenbank.h"
 #include "common/Dialoge.h"
 #include "common/Sanduhr.h"
@@ -32,6 +33,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <cmath>
 
 namespace {
 
@@ -94,6 +96,8 @@ frmSuchen::frmSuchen(QWidget* Besitzer)
     QFont fett = m_txtSuchtext->font();
     fett.setBold(true);
     m_txtSuchtext->setFont(fett);
+    for (int s = 1; s < int(Spaltenbreiten.size()); ++s)
+        m_lvwGefunden->header()->resizeSection(s, Spaltenbreite(s));
     Platzieren();
     if (besitzer) {
         besitzer->setEnabled(false);
@@ -172,8 +176,6 @@ void frmSuchen::SteuerelementeAufbauen() {
     SortierpfeileAufrichten(kopf);
     kopf->setStretchLastSection(false);
     kopf->setSectionHidden(SucheErgebnisse::SpalteSchluessel, true);
-    for (size_t s = 1; s < Spaltenbreiten.size(); ++s)
-        kopf->resizeSection(int(s), pixel(Spaltenbreiten[s]));
 
     m_psbStatus = new QProgressBar(this);
     m_psbStatus->setObjectName("psbStatus");
@@ -240,6 +242,19 @@ QWidget* frmSuchen::SchalterAufbauen() {
     raster->addWidget(m_cboSuchenmodus, 3, 0, 1, 2);
     raster->addWidget(m_fraSuchenSprache, 4, 0, 1, 2);
     return m_picSchalter;
+}
+
+// The designed width, but the lesson column no narrower than the default lesson's name needs
+// in the list's font: the most common lesson would be cut short otherwise.
+int frmSuchen::Spaltenbreite(int Spalte) const {
+    const int entworfen = pixel(Spaltenbreiten[size_t(Spalte)]);
+    if (Spalte != SucheErgebnisse::SpalteLektion)
+        return entworfen;
+    const int rand =
+        2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_lvwGefunden) + 1);
+    const QFontMetricsF maße(m_lvwGefunden->font());
+    return std::max(entworfen,
+                    int(std::ceil(maße.horizontalAdvance(Schema::standardLektion()))) + rand);
 }
 
 void frmSuchen::Platzieren() {
@@ -490,8 +505,8 @@ void frmSuchen::resizeEvent(QResizeEvent* Ereignis) {
     // The two card sides share what the fixed columns leave of the list, so that a narrow
     // window still shows some of each side.
     int fest = 0;
-    for (int breite : Spaltenbreiten)
-        fest += pixel(breite);
+    for (int s = 0; s < int(Spaltenbreiten.size()); ++s)
+        fest += Spaltenbreite(s);
     const int seite = std::max({pixel(std::max(0, breiteTwips - RestbreiteTwips) / 2),
                                 (m_lvwGefunden->viewport()->width() - fest) / 2, 80});
     m_lvwGefunden->header()->resizeSection(SucheErgebnisse::SpalteMuttersprache, seite);

@@ -64,6 +64,7 @@ public:
 private:
     void SteuerelementeAufbauen();
     QWidget* SchalterAufbauen();
+    int Spaltenbreite(int Spalte) const;
     void Platzieren();
     QSize ErsteGröße() const;
     void DateienEintragen();

@@ -191,8 +191,22 @@ TEST_F(frmSuchenTest, SuchtInAllenAngekreuztenDateien) {
 }
 
 // A click on a hit shows that card of its file, without the answer counters; the program's
-// connection stays on its card file.
+// connection and the main window's box buttons stay on its card file, while the window is open
+// and after it closed.
 TEST_F(frmSuchenTest, KlickZeigtDieKarte) {
+    {
+        clsDatenbank db;
+        ASSERT_TRUE(db.DBOpen(spanisch, true));
+        db.Execute("UPDATE Karteikarten SET Fach» = 3, Fach« = 6");
+    }
+    const auto fachknöpfe = [this] {
+        QStringList texte;
+        for (int i = 0; i <= 5; ++i)
+            texte << haupt->lblFachgröße(i)->text();
+        return texte;
+    };
+    const QStringList vorher = fachknöpfe();
+    EXPECT_EQ(vorher.first(), "2 (2)");
     frmSuchen* f = öffnen();
     box(f, 2)->setChecked(true);
     kind<QComboBox>(f, "cboSuchenmodus")->setCurrentIndex(2);
@@ -209,6 +223,31 @@ TEST_F(frmSuchenTest, KlickZeigtDieKarte) {
         << text.toStdString();
     EXPECT_FALSE(text.contains("beantwortet"));
     EXPECT_EQ(cDBPW().Datei(true, true), englisch);
+    EXPECT_EQ(fachknöpfe(), vorher);
+    const QPointer<frmSuchen> zu = f;
+    f->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return zu.isNull(); }));
+    EXPECT_EQ(fachknöpfe(), vorher);
+}
+
+// At the size it first opens with, the lesson column shows the default lesson's name whole in
+// the list's font, and so does a window widened or narrowed later.
+TEST_F(frmSuchenTest, LektionsspalteZeigtDieStandardlektionGanz) {
+    frmSuchen* f = öffnen();
+    suchen(f, "haus");
+    ASSERT_EQ(spalte(f, SucheErgebnisse::SpalteLektion).first(), "Standardlektion");
+    auto* liste = kind<QTreeView>(f, "lvwGefunden");
+    // What the column needs, as a list of that font sizes it to its contents.
+    QTreeView maß;
+    maß.setFont(liste->font());
+    maß.setModel(&f->Ergebnisse());
+    maß.resizeColumnToContents(SucheErgebnisse::SpalteLektion);
+    const int nötig = maß.columnWidth(SucheErgebnisse::SpalteLektion);
+    for (const int breite : {f->width(), f->width() + 300, frmSuchen::MindestBreite()}) {
+        f->resize(breite, f->height());
+        QApplication::processEvents();
+        EXPECT_GE(liste->header()->sectionSize(SucheErgebnisse::SpalteLektion), nötig) << breite;
+    }
 }
 
 // A recent file of an older version shows a disabled box, but ticked it is searched through
