@@ -15,6 +15,7 @@
 #include "import/Einfuegen.h"
 #include "import/FremdLeser.h"
 #include "import/Importliste.h"
+#include "import/Neubau.h"
 #include "mainwindow/frmPaukwerk.h"
 #include "peripheral/Hilfe.h"
 #include "peripheral/frmAbout.h"
@@ -733,12 +734,8 @@ frmImport::Umwandlung frmImport::Convert2004nach2004B(const QString& Dateiname) 
 bool frmImport::Konvertieren(const QString& Dateiname) {
     cDBPW().DBClose();
     const QString neu = Dateiname + ".neu";
-    const auto neuEntfernen = [&] {
-        QFile::remove(neu);
-        QFile::remove(neu + "-journal");
-    };
     // Left by a conversion that died; never the user's data, the old file still has its name.
-    neuEntfernen();
+    Neubau::Entfernen(neu);
     const auto schritt = [](const QString& Schritt) {
         if (Konvertierschritt)
             Konvertierschritt(Schritt);
@@ -755,7 +752,7 @@ bool frmImport::Konvertieren(const QString& Dateiname) {
         details.removeAll(QString());
         cDBPW().DBClose();
         cDBImport.reset();
-        neuEntfernen();
+        Neubau::Entfernen(neu);
         sammler.reset();
         dienst().Fehlermeldung(Grund + "\rDie Datei '" + QFileInfo(Dateiname).fileName() +
                                    "' wurde nicht konvertiert und ist unverändert.",
@@ -897,10 +894,11 @@ bool frmImport::NeueKarteiSchreiben(const QString& Offen) {
     if (!cDBImport)
         return false;
     const QString ziel = FremdZiel(cDBImport->Datei(), Offen);
-    const QString neu = freierName(ziel + ".neu");
+    Neubau neubau(ziel);
+    const QString& neu = neubau.Datei();
     const auto abbrechen = [&](const QString& Grund) {
         cDBPW().DBClose();
-        QFile::remove(neu);
+        Neubau::Entfernen(neu);
         m_panel2->setText("Importiervorgang fehlgeschlagen!");
         dienst().Meldung("Die Kartei '" + dateiname(ziel) + "' konnte nicht angelegt werden." +
                              (Grund.isEmpty() ? QString() : "\r" + Grund),
@@ -916,10 +914,11 @@ bool frmImport::NeueKarteiSchreiben(const QString& Offen) {
     if (!DateiKopieren(Pfade::Vorlage(), neu, false))
         return abbrechen({});
     QFile::setPermissions(neu, QFile::permissions(neu) | QFile::ReadOwner | QFile::WriteOwner);
-    if (!cDBPW().DBOpen(neu, true))
+    if (!cDBPW().DBOpen(neu, true) || !neubau.Markieren(cDBPW()))
         return abbrechen({});
     cDBPW().Execute("DELETE FROM Lektionen WHERE Nr > 100");
-    if (cDBPW().AktionFehlgeschlagen() || !AusListViewImportieren(Einfügen::Eingabefach))
+    if (cDBPW().AktionFehlgeschlagen() || !AusListViewImportieren(Einfügen::Eingabefach) ||
+        !neubau.Fertig(cDBPW()))
         return abbrechen({});
     cDBPW().DBClose();
     std::error_code fehler;

@@ -9,6 +9,7 @@
 #include "entry/frmBearbeiten.h"
 #include "files/DateiListe.h"
 #include "import/Importliste.h"
+#include "import/Neubau.h"
 #include "mainwindow/frmPaukwerk.h"
 #include "support/GuiTestBase.h"
 
@@ -830,6 +831,35 @@ TEST_F(FremdeDateien, DreiDateienWerdenDreiNeueKarteien) {
     EXPECT_EQ(f->Liste().rowCount(), 5);
 }
 
+// A half-built card file that an import left when the program died is the program's own: the
+// next import builds in its place, and nothing of it stays. A file of the user's with that name
+// is never touched; the new card file is built beside it and leaves nothing there either.
+TEST_F(FremdeDateien, ResteEinesAbgebrochenenNeubausBleibenNichtLiegen) {
+    const QString wortschatz = ordner + "/Vokabeln-Wortschatz.PW";
+    {
+        Neubau liegengeblieben(wortschatz);
+        ASSERT_EQ(liegengeblieben.Datei(), wortschatz + ".neu");
+        ASSERT_TRUE(QFile::copy(Pfade::Vorlage(), liegengeblieben.Datei()));
+        QFile::setPermissions(liegengeblieben.Datei(), QFile::ReadOwner | QFile::WriteOwner);
+        clsDatenbank db;
+        ASSERT_TRUE(db.DBOpen(liegengeblieben.Datei(), true));
+        ASSERT_TRUE(liegengeblieben.Markieren(db));
+        db.Execute("INSERT INTO Karteikarten (Mutterwort, Fremdwort) VALUES ('halb', 'fertig')");
+    }
+    datei("Paukwerk/Vokabeln-Wortschatz.PW.neu-journal", "vom Absturz");
+    const QString kapitel = ordner + "/Vokabeln-Kapitel.PW";
+    datei("Paukwerk/Vokabeln-Kapitel.PW.neu", "meine Notizen");
+    dialoge.dateien({kopie("Vokabeln-Wortschatz.vt2"), kopie("Vokabeln-Kapitel.mdb")});
+    knopf("cmdÖffnenUndSpeichern")->click();
+
+    EXPECT_EQ(karteikarten(wortschatz), fremdeKarten("Im Haus", "Reisen"));
+    EXPECT_EQ(karteikarten(kapitel), fremdeKarten("Im Haus", "Reisen"));
+    EXPECT_EQ(inhalt(kapitel + ".neu"), "meine Notizen");
+    EXPECT_EQ(QDir(ordner).entryList({"*.neu*"}), QStringList{"Vokabeln-Kapitel.PW.neu"});
+    EXPECT_FALSE(Neubau::Halbfertig(wortschatz));
+    vorherigeKarteiOffen();
+}
+
 TEST_F(FremdeDateien, FehlerImStapelBehältDieFrüherenUndDieOffeneKartei) {
     // A template that refuses one word makes the insertion fail halfway through the new file.
     QTemporaryDir daten;
@@ -886,6 +916,7 @@ TEST_F(FremdeDateien, FehlerImStapelBehältDieFrüherenUndDieOffeneKartei) {
         const QString ziel = zweite.left(zweite.lastIndexOf('.')) + ".PW";
         EXPECT_FALSE(QFile::exists(ziel));
         EXPECT_FALSE(QFile::exists(ziel + ".neu"));
+        EXPECT_FALSE(QFile::exists(ziel + ".neu-journal"));
         EXPECT_FALSE(QFile::exists(QString(dritte).replace(".vt2", ".PW")));
         EXPECT_EQ(f->Panel(2)->text(), "Importiervorgang fehlgeschlagen!");
         vorherigeKarteiOffen();
