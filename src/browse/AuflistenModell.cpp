@@ -1,28 +1,15 @@
 #include "browse/AuflistenModell.h"
 
 #include "browse/Auflisten.h"
+#include "browse/Textordnung.h"
 #include "cardfile/Datum.h"
 
-#include <QCollator>
-#include <QLocale>
-#include <QtConcurrent>
 #include <algorithm>
 #include <numeric>
 #include <string_view>
 #include <unordered_set>
 
 namespace {
-
-// The order of the card file's text columns: German, case ignored. One collator per thread:
-// a shared one would be set up and used by several threads at once.
-QCollatorSortKey sortierschlüssel(const QString& Text) {
-    thread_local QCollator collator = [] {
-        QCollator c(QLocale(QLocale::German, QLocale::Germany));
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        return c;
-    }();
-    return collator.sortKey(Text);
-}
 
 // A number of the listing read in place; other values as QVariant converts them.
 qint64 zahl(const RowSet& Zeilen, int Zeile, int Spalte) {
@@ -40,7 +27,7 @@ bool zahlenspalte(int Spalte) {
 struct Schlüssel {
     int klasse = 0;
     double zahl = 0;
-    int text = -1; // index into the sort keys of the texts
+    int text = -1; // index into the places of the texts
 };
 
 } // namespace
@@ -118,15 +105,15 @@ const std::vector<int>& AuflistenModell::rang(int Spalte) {
             textzeilen.push_back(int(z));
         }
     }
-    // Most of a first click on a text column goes into the collation keys: made on all cores,
-    // each text decoded where its key is made.
+    // Most of a first click on a text column goes into the places of its texts; each text is
+    // decoded where its key is made.
     const RowSet& werte = *zeilen;
-    const QList<QCollatorSortKey> texte = QtConcurrent::blockingMapped<QList<QCollatorSortKey>>(
-        textzeilen, [&werte, Spalte](int Zeile) {
-            const Zelle& zelle = werte.zelle(Zeile, Spalte);
-            return sortierschlüssel(zelle.art == Zelle::Text
-                                        ? QString::fromUtf8(zelle.utf8())
-                                        : werte.wert(Zeile, Spalte).toString());
+    const std::vector<int> textplatz =
+        Textordnung::Plätze(textzeilen.size(), [&werte, &textzeilen, Spalte](size_t i) {
+            const int zeile = textzeilen[i];
+            const Zelle& zelle = werte.zelle(zeile, Spalte);
+            return zelle.art == Zelle::Text ? QString::fromUtf8(zelle.utf8())
+                                            : werte.wert(zeile, Spalte).toString();
         });
     auto vergleich = [&](size_t a, size_t b) {
         const Schlüssel& x = schlüssel[a];
@@ -136,7 +123,7 @@ const std::vector<int>& AuflistenModell::rang(int Spalte) {
         if (x.klasse == 1)
             return x.zahl < y.zahl ? -1 : x.zahl > y.zahl ? 1 : 0;
         if (x.klasse == 2)
-            return texte[x.text].compare(texte[y.text]);
+            return textplatz[size_t(x.text)] - textplatz[size_t(y.text)];
         return 0;
     };
     std::vector<size_t> folge(n);
