@@ -166,11 +166,10 @@ QString QtDialoge::OrdnerWählen(const QString& Titel, const QString& Ordner) {
 }
 
 std::optional<quint32> QtDialoge::FarbeWählen(quint32 Farbe) {
-    const QColor start(Farbe & 0xFF, (Farbe >> 8) & 0xFF, (Farbe >> 16) & 0xFF);
-    const QColor neu = QColorDialog::getColor(start, Dialogeltern());
+    const QColor neu = QColorDialog::getColor(FarbeAusBGR(Farbe), Dialogeltern());
     if (!neu.isValid())
         return std::nullopt;
-    return quint32(neu.red()) | (quint32(neu.green()) << 8) | (quint32(neu.blue()) << 16);
+    return BGRAusFarbe(neu);
 }
 
 void QtDialoge::setHauptfenster(QWidget* Fenster) {

@@ -254,3 +254,11 @@ void LangeWörterUmbrechen(QLabel* Feld) {
     if (neu != text)
         Feld->setText(neu);
 }
+
+QColor FarbeAusBGR(quint32 BGR) {
+    return QColor(int(BGR & 0xFF), int((BGR >> 8) & 0xFF), int((BGR >> 16) & 0xFF));
+}
+
+quint32 BGRAusFarbe(const QColor& Farbe) {
+    return quint32(Farbe.red()) | (quint32(Farbe.green()) << 8) | (quint32(Farbe.blue()) << 16);
+}

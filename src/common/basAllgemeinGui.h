@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QSize>
 #include <QString>
 
@@ -49,3 +50,7 @@ int TitelleistenBreite(const QWidget* Fenster);
 // A word-wrapping label breaks only between words; a word wider than the label (a 100-letter
 // compound) would be cut at its edge. Such words get break chances between their letters.
 void LangeWörterUmbrechen(QLabel* Feld);
+
+// A colour as the settings store it, 0x00BBGGRR, and back.
+QColor FarbeAusBGR(quint32 BGR);
+quint32 BGRAusFarbe(const QColor& Farbe);

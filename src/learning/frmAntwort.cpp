@@ -32,20 +32,15 @@ const int Entwurfshöhe = px(3240 - 240);
 // Up to this width the window widens, so that each line of the card information fits.
 constexpr int Höchstbreite = 760;
 
-// 0x00BBGGRR as the settings store it.
-QColor farbe(quint32 Wert) {
-    return QColor(int(Wert & 0xFF), int((Wert >> 8) & 0xFF), int((Wert >> 16) & 0xFF));
-}
-
 void textfarbeSetzen(QWidget* W, quint32 Wert) {
     QPalette p = W->palette();
-    p.setColor(QPalette::WindowText, farbe(Wert));
+    p.setColor(QPalette::WindowText, FarbeAusBGR(Wert));
     W->setPalette(p);
 }
 
 void hintergrundSetzen(QWidget* W, quint32 Wert) {
     QPalette p = W->palette();
-    p.setColor(QPalette::Window, farbe(Wert));
+    p.setColor(QPalette::Window, FarbeAusBGR(Wert));
     W->setPalette(p);
     W->setAutoFillBackground(true);
 }
@@ -161,7 +156,7 @@ void frmAntwort::Bildladen(QLabel* Bild, const QString& Datei, quint32 Hintergru
     const double breite = r > 1.5 ? 1500 / r : 1000;
     const double höhe = r > 1.5 ? 1500 : 1000 * r;
     QPixmap fläche(Bild->size());
-    fläche.fill(farbe(Hintergrund));
+    fläche.fill(FarbeAusBGR(Hintergrund));
     QPainter maler(&fläche);
     maler.setRenderHint(QPainter::SmoothPixmapTransform);
     maler.drawImage(QRectF(0, 0, breite / TwipsProPixel, höhe / TwipsProPixel), bild);

@@ -1,6 +1,7 @@
 #include "mainwindow/frmPaukwerk.h"
 
 #include "common/QtDialoge.h"
+#include "common/basAllgemeinGui.h"
 #include "compare/clsVergleichen.h"
 #include "learning/Lernsteuerung.h"
 #include "mainwindow/Bilder.h"
@@ -35,10 +36,6 @@ constexpr int FensterHöhe = 6765 / 15;
 // Designed colours of the box buttons, 0x00BBGGRR: green, yellow, orange, red, blue, magenta.
 constexpr std::array<quint32, 6> FachknopfEntwurfsfarben = {0x00FF00, 0x00FFFF, 0x0080FF,
                                                             0x0000FF, 0xFF0000, 0xFF00FF};
-
-QColor farbe(quint32 BGR) {
-    return QColor(BGR & 0xFF, (BGR >> 8) & 0xFF, (BGR >> 16) & 0xFF);
-}
 
 QFont fettSchrift(const QFont& Basis, qreal Punkte) {
     QFont f(Basis);
@@ -236,7 +233,7 @@ QWidget* frmPaukwerk::TextrahmenAufbauen(int Index) {
         m_lblWLösungswörter->setObjectName("lblWLösungswörter");
         m_lblWLösungswörter->setAlignment(Qt::AlignCenter);
         QPalette dunkelrot = m_lblWLösungswörter->palette();
-        dunkelrot.setColor(QPalette::WindowText, farbe(0x0000B0));
+        dunkelrot.setColor(QPalette::WindowText, FarbeAusBGR(0x0000B0));
         m_lblWLösungswörter->setPalette(dunkelrot);
         m_lblWLösungswörter->setMinimumHeight(m_lblWLösungswörter->fontMetrics().height());
         spalte->addWidget(m_lblWLösungswörter);
@@ -317,5 +314,5 @@ void frmPaukwerk::setFachknopfFarbe(int Index, quint32 Farbe) {
                 "border-radius: 3px; }"
                 "QPushButton:checked { border: 3px solid black; }"
                 "QPushButton:disabled { color: #6e6e6e; }")
-            .arg(farbe(Farbe).name()));
+            .arg(FarbeAusBGR(Farbe).name()));
 }

@@ -67,11 +67,6 @@ QString arrayName(const char* Name, int Index) {
     return QString("%1(%2)").arg(QString::fromUtf8(Name)).arg(Index);
 }
 
-// 0x00BBGGRR as the settings store it.
-QColor farbe(quint32 Wert) {
-    return QColor(int(Wert & 0xFF), int((Wert >> 8) & 0xFF), int((Wert >> 16) & 0xFF));
-}
-
 QLineEdit* zahlenfeld(const QString& Name, int Zeichen, QWidget* Eltern) {
     auto* feld = new QLineEdit(Eltern);
     feld->setObjectName(Name);
@@ -702,9 +697,9 @@ void frmOptions::VorschauZeichnen() {
     const KarteiEinstellungen& e = Einstellungen::Aktuell();
     const bool richtig = richtigGewählt();
     QPixmap bild(m_picVorschau->size());
-    bild.fill(farbe(richtig ? e.HGFarbeRichtig : e.HGFarbeFalsch));
+    bild.fill(FarbeAusBGR(richtig ? e.HGFarbeRichtig : e.HGFarbeFalsch));
     QPainter maler(&bild);
-    maler.setPen(farbe(richtig ? e.SchriftFarbeRichtig : e.SchriftFarbeFalsch));
+    maler.setPen(FarbeAusBGR(richtig ? e.SchriftFarbeRichtig : e.SchriftFarbeFalsch));
     QFont schrift = font();
     schrift.setBold(true);
     maler.setFont(schrift);

@@ -539,7 +539,7 @@ TEST(clsVergleichen, NachsichtMitAkzentenUndTippfehlern) {
          .Richtig = true,
          .Zähler = 1,
          .Text = "Richtig – mit anderem Akzent: 'èté' statt 'ete'"},
-                // umlauts and ß are letters, not accents
+        // umlauts and ß are letters, not accents
         {.Lösung = "schön", .Eingabe = "schon", .Akzente = true},
         {.Lösung = "Übel", .Eingabe = "Ubel", .Akzente = true},
         {.Lösung = "Straße", .Eingabe = "Strasse", .Akzente = true, .Gross = true},

@@ -10,9 +10,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
-#include <QTest>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 
