@@ -148,6 +148,9 @@ Dateiergebnis karteiDurchsuchen(clsDatenbank& Db, Durchsuchung& D) {
     const auto lektionen = namen(Db, "SELECT Nr, Lektion FROM Lektionen");
     const auto fächer = namen(Db, "SELECT Fachnummer, Fachname FROM Fächer");
     const qint64 höchste = höchsteNr(Db);
+    // The search reads each page once: a small page cache is reused, where the connection's
+    // large one would take fresh memory for every page of the file.
+    Db.AbfrageStill("PRAGMA cache_size = -256");
 
     QString mutter, fremd;
     qint64 zeilen = 0;

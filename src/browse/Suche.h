@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <deque>
 #include <optional>
-#include <vector>
 
 class clsDatenbank;
 
@@ -50,16 +50,20 @@ struct Zeile {
     QString Elementtext() const;
 };
 
+// Rows of a search. A deque grows without moving the rows it holds, and its small blocks are
+// used again by the next search, where a vector of 10,000 hits takes fresh memory each time.
+using Zeilenliste = std::deque<Zeile>;
+
 Zeile Fehlerzeile(int Datei, const QString& Pfad, const QString& Grund);
 Zeile NichtsGefundenZeile();
 
 // How the search of one file ended.
 struct Dateiergebnis {
-    qint64 Seiten = 0;         // card sides compared
-    qint64 Treffer = 0;        // matching card sides
-    bool Angehalten = false;   // the stop request came before the file's last card
-    QString Fehler;            // why the file was not (completely) searched; empty when it was
-    std::vector<Zeile> Zeilen; // the hits, in the order of the file's cards
+    qint64 Seiten = 0;       // card sides compared
+    qint64 Treffer = 0;      // matching card sides
+    bool Angehalten = false; // the stop request came before the file's last card
+    QString Fehler;          // why the file was not (completely) searched; empty when it was
+    Zeilenliste Zeilen;      // the hits, in the order of the file's cards
 };
 
 // Where the search of one file stands, for a window that watches it from another thread.

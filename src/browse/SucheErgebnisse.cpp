@@ -145,7 +145,7 @@ void SucheErgebnisse::sort(int column, Qt::SortOrder order) {
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
-void SucheErgebnisse::Anhängen(std::vector<Suche::Zeile>&& Neue) {
+void SucheErgebnisse::Anhängen(Suche::Zeilenliste&& Neue) {
     if (Neue.empty())
         return;
     const int erste = int(zeilen.size());

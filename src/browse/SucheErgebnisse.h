@@ -40,7 +40,7 @@ public:
 
     // moc cannot read identifiers with umlauts; all it needs is above.
 #ifndef Q_MOC_RUN
-    void Anhängen(std::vector<Suche::Zeile>&& Zeilen);
+    void Anhängen(Suche::Zeilenliste&& Zeilen);
     void Leeren();
     const Suche::Zeile& Zeile(int Reihe) const {
         return *zeilen[size_t(reihenfolge[size_t(Reihe)])];
@@ -66,7 +66,7 @@ private:
     void persistenteNachführen(const std::vector<int>& Alt);
 
     // The batches as they came, kept whole: a large batch is taken over without moving a row.
-    std::vector<std::vector<Suche::Zeile>> stapel;
+    std::vector<Suche::Zeilenliste> stapel;
     std::vector<const Suche::Zeile*> zeilen; // by stored row
     std::vector<int> reihenfolge;
     // Text columns only: a column holds few different texts (file, lesson and box names), so

@@ -17,7 +17,7 @@ struct SucheLauf::Gemeinsam {
     std::atomic_bool stopp{false};
     std::unique_ptr<Suche::Stand[]> stand;
     // Written by the file's thread before its result is reported, read by the window after.
-    std::vector<std::vector<Suche::Zeile>> zeilen;
+    std::vector<Suche::Zeilenliste> zeilen;
 };
 
 namespace {

@@ -47,7 +47,7 @@ protected:
     struct Lauf {
         Suche::Dateiergebnis ergebnis;
         QStringList schlüssel;
-        std::vector<Zeile> zeilen;
+        Suche::Zeilenliste zeilen;
     };
     static Lauf suchen(const QString& Pfad, const Suche::Auftrag& Auftrag, int Datei = 1,
                        bool Stopp = false) {
@@ -388,14 +388,14 @@ TEST_F(SucheTest, AnhaltenBeendetDieDateiFrueh) {
 // Sorting by Nr orders numerically, then by side and file, also beyond six digits; rows that
 // arrive later are merged into their place, whatever order the files finished in.
 TEST_F(SucheTest, ListeBleibtSortiert) {
-    const std::vector<Zeile> a = {treffer(345, 2, 1), treffer(1000000, 1, 1), treffer(7, 1, 1)};
-    const std::vector<Zeile> b = {treffer(345, 1, 2), treffer(99, 2, 2)};
+    const Suche::Zeilenliste a = {treffer(345, 2, 1), treffer(1000000, 1, 1), treffer(7, 1, 1)};
+    const Suche::Zeilenliste b = {treffer(345, 1, 2), treffer(99, 2, 2)};
     const QStringList nachNr = {"11Nr7", "22Nr99", "21Nr345", "12Nr345", "11Nr1000000"};
     for (bool umgekehrt : {false, true}) {
         SucheErgebnisse e;
         e.sort(SucheErgebnisse::SpalteNr);
-        e.Anhängen(std::vector(umgekehrt ? b : a));
-        e.Anhängen(std::vector(umgekehrt ? a : b));
+        e.Anhängen(Suche::Zeilenliste(umgekehrt ? b : a));
+        e.Anhängen(Suche::Zeilenliste(umgekehrt ? a : b));
         EXPECT_EQ(reihenfolge(e), nachNr);
         e.sort(SucheErgebnisse::SpalteNr, Qt::DescendingOrder);
         QStringList absteigend = nachNr;
@@ -426,7 +426,7 @@ TEST_F(SucheTest, TextspalteDeutschSortiertUndAuswahlBleibt) {
 TEST_F(SucheTest, TextspalteWieDerCollatorSortiert) {
     const QStringList texte = {"Lektion 2", "lektion 2", "Äpfel", "apfel", "Apfel", "Zug", ""};
     std::mt19937 zufall(26);
-    std::vector<std::vector<Zeile>> stapel(4);
+    std::vector<Suche::Zeilenliste> stapel(4);
     for (int i = 0; i < 400; ++i) {
         Zeile z = treffer(qint32(i), 1 + int(zufall() % 2), 1 + i % 4, texte[zufall() % 7]);
         z.Lektion = texte[zufall() % 7];
@@ -457,7 +457,7 @@ TEST_F(SucheTest, TextspalteWieDerCollatorSortiert) {
             SucheErgebnisse e;
             e.sort(spalte, ordnung);
             for (const auto& s : stapel)
-                e.Anhängen(std::vector(s));
+                e.Anhängen(Suche::Zeilenliste(s));
             EXPECT_EQ(reihenfolge(e), erwartet) << spalte << " " << ordnung;
             // A sort after the rows came numbers the texts afresh.
             e.sort(SucheErgebnisse::SpalteDateiname);
