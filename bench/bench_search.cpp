@@ -46,9 +46,9 @@ void BM_Suche(benchmark::State& state) {
     auftrag.Suchtext = Suchtexte[state.range(0)];
     SucheErgebnisse ergebnisse;
     for (auto _ : state) {
-        // As the search button does: sorted by file name, list cleared, then the run.
-        ergebnisse.sort(SucheErgebnisse::SpalteDateiname);
+        // As the search button does: list cleared, sorted by file name, then the run.
         ergebnisse.Leeren();
+        ergebnisse.sort(SucheErgebnisse::SpalteDateiname);
         SucheLauf lauf(ergebnisse);
         QEventLoop schleife;
         QObject::connect(&lauf, &SucheLauf::Fertig, &schleife, &QEventLoop::quit);
@@ -118,8 +118,8 @@ void BM_SucheVieleTreffer(benchmark::State& state) {
     ansicht.show();
     double nachlauf = 0;
     for (auto _ : state) {
-        ergebnisse.sort(SucheErgebnisse::SpalteDateiname);
         ergebnisse.Leeren();
+        ergebnisse.sort(SucheErgebnisse::SpalteDateiname);
         SucheLauf lauf(ergebnisse);
         QEventLoop schleife;
         QObject::connect(&lauf, &SucheLauf::Fertig, &schleife, &QEventLoop::quit);

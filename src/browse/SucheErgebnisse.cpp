@@ -131,7 +131,8 @@ bool SucheErgebnisse::vor(int A, int B) const {
 }
 
 void SucheErgebnisse::sort(int column, Qt::SortOrder order) {
-    if (column < 0 || column >= AnzahlSpalten)
+    // Arriving rows are merged into their place, so the same order again has nothing to do.
+    if (column < 0 || column >= AnzahlSpalten || (column == sortSpalte && order == sortReihenfolge))
         return;
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     const std::vector<int> alt = reihenfolge;

@@ -364,8 +364,9 @@ void frmSuchen::Suchen() {
         m_txtSuchtext->setFocus();
         return;
     }
-    SpalteSortieren(SucheErgebnisse::SpalteDateiname);
+    // Cleared first: the old rows need not be sorted again.
     m_ergebnisse->Leeren();
+    SpalteSortieren(SucheErgebnisse::SpalteDateiname);
     m_txtSuchtext->setFocus();
 
     Suche::Auftrag auftrag;

@@ -176,12 +176,17 @@ void clsVergleichen::Großschreiben(QStringView Text, QString& Ziel) {
 template <typename F>
 clsVergleichen::Zerlegung clsVergleichen::Zerlegen(QStringView Text, F&& WortGefunden) const {
     const QStringView trenn(m_trennLösungswort);
+    // Asked for every character of every side searched: a plain look at the few separators
+    // costs less than a library call each time.
+    const auto trennt = [&](QChar c) {
+        return std::find(trenn.begin(), trenn.end(), c) != trenn.end();
+    };
     const qsizetype länge = Text.size();
     Zerlegung z;
     qsizetype start = 0;
     for (;;) {
         qsizetype ende = start;
-        while (ende < länge && !trenn.contains(Text[ende]))
+        while (ende < länge && !trennt(Text[ende]))
             ++ende;
         const QStringView wort = ohneLeerzeichen(Text.sliced(start, ende - start));
         if (!wort.isEmpty()) {
