@@ -82,14 +82,15 @@ public:
         return vergleichen(Seite);
     }
 
-    // Every this many rows: false when the search is to stop.
-    bool Weiter(qint64 Zeilen, qint64 Position, qint64 Ende) {
+    // Every this many rows: false when the search is to stop. Position gives the position in
+    // the file, asked for only then.
+    template <typename P> bool Weiter(qint64 Zeilen, P&& Position, qint64 Ende) {
         if (Zeilen % Prüfabstand != 0)
             return true;
         if (Halt())
             return false;
         if (Ende > 0)
-            fortschritt(int(std::clamp<qint64>(Position * 1000 / Ende, 0, 999)));
+            fortschritt(int(std::clamp<qint64>(Position() * 1000 / Ende, 0, 999)));
         if (stand)
             stand->Treffer.store(ergebnis.Treffer, std::memory_order_relaxed);
         return true;
@@ -157,7 +158,8 @@ Dateiergebnis karteiDurchsuchen(clsDatenbank& Db, Durchsuchung& D) {
     const bool gelesen = Db.Durchlaufen(
         "SELECT Nr, Mutterwort, Fremdwort, LektionenNr, Fach», Fach« FROM Karteikarten",
         [&](const Zeilenleser& z) {
-            if (!D.Weiter(++zeilen, z.Zahl(0), höchste))
+            if (!D.Weiter(
+                    ++zeilen, [&] { return z.Zahl(0); }, höchste))
                 return false;
             const bool mutterPasst = auftrag.Muttersprache && D.Passt(
                                                                   z.Utf8(1), [&]() -> auto& {
@@ -230,7 +232,8 @@ Dateiergebnis quelleDurchsuchen(Zeilenquelle& Quelle, Durchsuchung& D) {
         "Karteikarten", spalten.namen,
         [&](const Zeilenquelle::Zeile& W) {
             ++zeilen;
-            if (!D.Weiter(zeilen, zeilen, anzahl))
+            if (!D.Weiter(
+                    zeilen, [&] { return zeilen; }, anzahl))
                 return false;
             const QString mutter = W[1].toString();
             const QString fremd = W[2].toString();

@@ -64,9 +64,12 @@ Vorfilter::Vorfilter(const QString& Suchtext, bool GrossKleinschreibung) {
     }
 
     const qsizetype m = muster.size();
-    sprung.fill(m);
+    std::array<qsizetype, 256> gefaltet;
+    gefaltet.fill(m);
     for (qsizetype i = 0; i + 1 < m; ++i)
-        sprung[size_t(static_cast<unsigned char>(muster[i]))] = m - 1 - i;
+        gefaltet[size_t(static_cast<unsigned char>(muster[i]))] = m - 1 - i;
+    for (size_t b = 0; b < 256; ++b)
+        sprung[b] = gefaltet[falten[b]];
 }
 
 bool Vorfilter::Möglich(QByteArrayView Utf8) const {
@@ -76,16 +79,14 @@ bool Vorfilter::Möglich(QByteArrayView Utf8) const {
     const auto* seite = reinterpret_cast<const unsigned char*>(Utf8.data());
     const auto* such = reinterpret_cast<const unsigned char*>(muster.constData());
     const unsigned char letztes = such[m - 1];
-    for (qsizetype i = m - 1; i < Utf8.size();) {
-        const unsigned char b = falten[seite[i]];
-        if (b == letztes) {
+    for (qsizetype i = m - 1; i < Utf8.size(); i += sprung[seite[i]]) {
+        if (falten[seite[i]] == letztes) {
             qsizetype k = 1;
             while (k < m && falten[seite[i - k]] == such[m - 1 - k])
                 ++k;
             if (k == m)
                 return true;
         }
-        i += sprung[b];
     }
     return false;
 }

@@ -22,6 +22,7 @@ private:
     QByteArray muster;
     // Each byte as it is compared: ASCII letters upper-cased when case is ignored.
     std::array<unsigned char, 256> falten{};
-    // How far the window moves after its last byte (Horspool).
+    // How far the window moves after its last byte (Horspool), by the side's byte as it is,
+    // folding included, so that each step waits for one table look-up only.
     std::array<qsizetype, 256> sprung{};
 };
