@@ -68,9 +68,13 @@ void AuflistenModell::ordnen(int Spalte, bool Absteigend) {
     std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
     if (reihenfolge.empty() || Spalte < 0 || Spalte >= columnCount())
         return;
-    const std::vector<int>& r = rang(Spalte);
+    // The card's number is its own place: the listing opens in that order without places.
+    const std::vector<int>* r = Spalte == nrSpalte ? nullptr : &rang(Spalte);
+    const auto platz = [&](int Zeile) {
+        return r ? qint64((*r)[size_t(Zeile)]) : nummern[size_t(Zeile)];
+    };
     const auto vor = [&](int a, int b) {
-        const int x = r[size_t(a)], y = r[size_t(b)];
+        const qint64 x = platz(a), y = platz(b);
         if (x != y)
             return Absteigend ? x > y : x < y;
         return nummern[size_t(a)] < nummern[size_t(b)];

@@ -15,10 +15,11 @@ struct sqlite3_stmt;
 // row store. A value written back by the program is kept as it was given.
 struct Zelle {
     enum Art : quint8 { Leer, Ganzzahl, Kommazahl, Text, Binär, Geschrieben };
-    Art art = Leer;
-    quint32 länge = 0; // bytes of a text or blob
+    // Left uninitialised until a value is stored: a listing fills a million of them.
+    Art art;
+    quint32 länge; // bytes of a text or blob
     union {
-        qint64 ganz = 0;
+        qint64 ganz;
         double komma;
         const char* bytes;
         size_t geschrieben; // index of a written value
