@@ -42,6 +42,24 @@ protected:
     bool gesagt(const QList<Gesagt>& Erwartet) {
         return QTest::qWaitFor([&] { return protokoll->Gesagt() == Erwartet; });
     }
+    // Shows the answer window for the card with Lösung as the solution; ImFenster runs in it
+    // before Enter closes it.
+    void lösungZeigen(frmPaukwerk* F, bool Richtig, const QString& Lösung,
+                      const std::function<void(QWidget*)>& ImFenster = {}) {
+        QTimer::singleShot(0, F, [ImFenster] {
+            QWidget* fenster = QApplication::activeModalWidget();
+            if (ImFenster)
+                ImFenster(fenster);
+            QTest::keyClick(fenster, Qt::Key_Return);
+        });
+        Antwortfenster(F).AntwortAnzeigen(karte, Richtig, Richtig ? "Super!" : "Schade!", Lösung);
+    }
+    const KarteikartenSatz karte = [] {
+        KarteikartenSatz k;
+        k.Mutterwort = "Haus";
+        k.Fremdwort = "house; home";
+        return k;
+    }();
     std::shared_ptr<Testprotokoll> protokoll = std::make_shared<Testprotokoll>();
     std::unique_ptr<Sprachausgabe> ausgabe;
 };
@@ -125,18 +143,13 @@ TEST_F(VorlesenImFenster, OhneEngineSindDieKnoepfeAbgeschaltet) {
 // direction », the mother tongue in «.
 TEST_F(VorlesenImFenster, AntwortfensterSprichtDieLoesung) {
     frmPaukwerk* f = starten();
-    KarteikartenSatz karte;
-    karte.Mutterwort = "Haus";
-    karte.Fremdwort = "house; home";
     const auto zeigen = [&](const QString& Lösung) {
-        QTimer::singleShot(0, f, [] {
-            auto* fenster = qobject_cast<frmAntwort*>(QApplication::activeModalWidget());
+        lösungZeigen(f, true, Lösung, [](QWidget* Fenster) {
+            auto* fenster = qobject_cast<frmAntwort*>(Fenster);
             ASSERT_TRUE(fenster);
             EXPECT_TRUE(kind<Sprecherknopf>(fenster, "cmdVorlesen")->isEnabled());
             klicken(fenster, "cmdVorlesen");
-            QTest::keyClick(fenster, Qt::Key_Return);
         });
-        Antwortfenster(f).AntwortAnzeigen(karte, true, "Super!", Lösung);
     };
     zeigen(karte.Fremdwort);
     ASSERT_TRUE(gesagt({{"house. home", britisch}}));
@@ -149,14 +162,7 @@ TEST_F(VorlesenImFenster, AntwortfensterSprichtDieLoesung) {
 // directions; off, as it is for a new card file, nothing is said.
 TEST_F(VorlesenImFenster, AntwortVorlesenSprichtDieFremdspracheBeimZeigen) {
     frmPaukwerk* f = starten();
-    KarteikartenSatz karte;
-    karte.Mutterwort = "Haus";
-    karte.Fremdwort = "house; home";
-    const auto zeigen = [&](const QString& Lösung) {
-        QTimer::singleShot(
-            0, f, [] { QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Return); });
-        Antwortfenster(f).AntwortAnzeigen(karte, false, "Schade!", Lösung);
-    };
+    const auto zeigen = [&](const QString& Lösung) { lösungZeigen(f, false, Lösung); };
     zeigen(karte.Fremdwort);
     QTest::qWait(50);
     EXPECT_EQ(protokoll->Gestartet(), 0);
