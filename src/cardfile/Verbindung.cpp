@@ -189,6 +189,20 @@ bool schemaÄnderung(const QString& sql) {
     return anfang.startsWith("CREATE") || anfang.startsWith("DROP") || anfang.startsWith("ALTER");
 }
 
+// A broken rule of the card file's tables, by the engine's extended code.
+QString constrainttext(int Ergebnis) {
+    switch (Ergebnis) {
+    case SQLITE_CONSTRAINT_UNIQUE:
+    case SQLITE_CONSTRAINT_PRIMARYKEY:
+        return "Ein Eintrag mit diesem Wert ist in der Kartei schon vorhanden; die Änderung "
+               "wurde nicht gespeichert.";
+    case SQLITE_CONSTRAINT_NOTNULL:
+        return "Ein nötiger Wert fehlt; die Änderung wurde nicht gespeichert.";
+    default:
+        return "Die Änderung verstößt gegen eine Regel der Kartei und wurde nicht gespeichert.";
+    }
+}
+
 } // namespace
 
 Verbindung::~Verbindung() {
@@ -434,6 +448,8 @@ QString Verbindung::fehlertext(int Ergebnis, const QString& Engine) {
         return "Beim Lesen oder Schreiben der Kartei ist ein Fehler aufgetreten.";
     case SQLITE_NOMEM:
         return "Zu wenig Arbeitsspeicher.";
+    case SQLITE_CONSTRAINT:
+        return constrainttext(Ergebnis);
     default:
         return Engine;
     }

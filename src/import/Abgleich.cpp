@@ -5,6 +5,7 @@
 #include "entry/Lektionen.h"
 #include "import/Leser.h"
 #include "import/Zeilenquelle.h"
+#include "learning/Lernzeit.h"
 
 #include <QSet>
 #include <cmath>
@@ -90,20 +91,8 @@ QString LernzeitenAbgleichen(Zeilenquelle* Quelle, clsDatenbank& Ziel, bool Zusa
     if (!gelesen || zeilen == 0)
         return {};
     if (Zusammenführen) {
-        for (const Lerntag& t : tage) {
-            const QString tag = Datum::text(Datum::ausZahl(t.tag).date());
-            const QString dauer = Datum::zeitText(t.sekunden);
-            const RowSetPtr vorhanden = Ziel.Execute(
-                "SELECT Lerntag FROM Lernzeiten WHERE Lerntag = DATEVALUE('" + tag + "')");
-            if (!vorhanden)
-                continue;
-            if (!vorhanden->eof())
-                Ziel.Execute("UPDATE Lernzeiten SET Lerndauer = Lerndauer + TIMEVALUE('" + dauer +
-                             "') WHERE Lerntag = DATEVALUE('" + tag + "')");
-            else
-                Ziel.Execute("INSERT INTO Lernzeiten(Lerntag, Lerndauer) VALUES('" + tag +
-                             "', TIMEVALUE('" + dauer + "'))");
-        }
+        for (const Lerntag& t : tage)
+            Lernzeit::Hinzufügen(Ziel, Datum::ausZahl(t.tag).date(), t.sekunden);
     }
     return "Die Lernzeitentabelle wird mit " + QString::number(zeilen) +
            " Lerntagen aktualisiert!\r";

@@ -19,6 +19,13 @@ double Lernzeit::GültigeDauer(const QVariant& Lerndauer) {
     return zahl && tage >= 0.0 && tage <= 1.0 ? tage : 0.0;
 }
 
+bool Lernzeit::Hinzufügen(clsDatenbank& Db, const QDate& Tag, qint64 Sekunden) {
+    return Db.AusführenMitWerten("INSERT INTO Lernzeiten (Lerntag, Lerndauer) VALUES (?, ?) "
+                                 "ON CONFLICT (Lerntag) DO UPDATE "
+                                 "SET Lerndauer = Lerndauer + excluded.Lerndauer",
+                                 {Datum::zuZahl(Tag), double(Sekunden) / 86400.0});
+}
+
 QString Lernzeit::HeuteText() const {
     return Datum::zeitText(ganzeSekunden(LernzeitHeuteGespeichert * 86400.0) +
                            ganzeSekunden(LerneinheitSekunden));
@@ -33,17 +40,8 @@ void Lernzeit::Zurücksetzen(clsDatenbank& Db, const QDate& Heute) {
     if (!Db.DBState())
         return;
     const QString tag = Datum::text(Heute);
-    if (LerneinheitSekunden != 0) {
-        const QString dauer = Datum::zeitText(ganzeSekunden(LerneinheitSekunden));
-        const RowSetPtr vorhanden =
-            Db.Execute("SELECT Lerntag FROM Lernzeiten WHERE Lerntag = DATEVALUE('" + tag + "')");
-        if (vorhanden && !vorhanden->eof())
-            Db.Execute("UPDATE Lernzeiten SET Lerndauer = Lerndauer + TIMEVALUE('" + dauer +
-                       "') WHERE Lerntag = DATEVALUE ('" + tag + "')");
-        else if (vorhanden)
-            Db.Execute("INSERT INTO Lernzeiten (Lerntag, Lerndauer) VALUES ('" + tag +
-                       "', TIMEVALUE('" + dauer + "'))");
-    }
+    if (LerneinheitSekunden != 0)
+        Hinzufügen(Db, Heute, ganzeSekunden(LerneinheitSekunden));
     *this = {};
     const RowSetPtr heute =
         Db.Execute("SELECT Lerndauer FROM Lernzeiten WHERE Lerntag = DATEVALUE('" + tag + "')");

@@ -17,6 +17,10 @@ struct Lernzeit {
     // A day's stored learning time in days; a damaged value (not a number, negative or more
     // than a day) counts as 0 in displays and sums.
     static double GültigeDauer(const QVariant& Lerndauer);
+    // Adds Sekunden to the stored learning time of Tag, in one statement, so that two programs
+    // storing a day's first time at the same moment both keep theirs. False when it failed
+    // (reported by the connection).
+    static bool Hinzufügen(clsDatenbank& Db, const QDate& Tag, qint64 Sekunden);
 
     int Gelernt() const { return LerneinheitRichtig + LerneinheitFalsch; }
     // One half-second step of the stopwatch.

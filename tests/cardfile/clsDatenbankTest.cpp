@@ -148,6 +148,18 @@ TEST_F(clsDatenbankTest, HäufigeFehlerAufDeutschMitDenWortenDerEngineAlsDetails
              db.Execute("INSERT INTO Karteikarten (Mutterwort) VALUES (hex(zeroblob(100000)))");
          },
          "Der Datenträger ist voll; die Änderung wurde nicht gespeichert.", "full"},
+        {"doppelt",
+         [](clsDatenbank& db) {
+             db.Execute("INSERT INTO Lernzeiten (Lerntag) VALUES ('16.12.2026')");
+             db.Execute("INSERT INTO Lernzeiten (Lerntag) VALUES ('16.12.2026')");
+         },
+         "Ein Eintrag mit diesem Wert ist in der Kartei schon vorhanden; die Änderung wurde "
+         "nicht gespeichert.",
+         "UNIQUE constraint failed: Lernzeiten.Lerntag"},
+        {"Wert fehlt",
+         [](clsDatenbank& db) { db.Execute("INSERT INTO Lernzeiten (Lerntag) VALUES (NULL)"); },
+         "Ein nötiger Wert fehlt; die Änderung wurde nicht gespeichert.",
+         "NOT NULL constraint failed"},
     };
     for (const auto& fall : fälle) {
         SCOPED_TRACE(fall.fall);

@@ -8,6 +8,8 @@
 
 #include <QRandomGenerator>
 #include <array>
+#include <latch>
+#include <thread>
 
 using namespace Fachstand;
 
@@ -463,6 +465,34 @@ TEST_F(LernablaufTest, LernzeitLäuftNurBeimLernenUndWirdJeTagGesammelt) {
     cDBPW().DBClose();
     ablauf.LerneinheitenzählerZurücksetzen();
     EXPECT_EQ(ablauf.Zeit().LerneinheitSekunden, 2);
+}
+
+// Two programs ending a unit at the same moment on a day without a row: both times are kept,
+// and neither sees an error.
+TEST_F(LernablaufTest, ZweiProgrammeSpeichernDieErsteLernzeitDesTagesZugleich) {
+    const QString datei = cDBPW().Datei(true, true);
+    for (int tag = 1; tag <= 30; ++tag) {
+        SCOPED_TRACE(tag);
+        const QDate heute(2026, 11, tag);
+        std::latch start(2);
+        auto speichern = [&](float Sekunden) {
+            clsDatenbank db;
+            ASSERT_TRUE(db.DBOpen(datei, true));
+            Lernzeit zeit;
+            zeit.LerneinheitSekunden = Sekunden;
+            start.arrive_and_wait();
+            zeit.Zurücksetzen(db, heute);
+        };
+        std::thread eins(speichern, 60.0f), zwei(speichern, 30.0f);
+        eins.join();
+        zwei.join();
+        const RowSetPtr rs =
+            cDBPW().Execute("SELECT Lerndauer FROM Lernzeiten WHERE Lerntag = DATEVALUE('" +
+                            Datum::text(heute) + "')");
+        ASSERT_TRUE(rs && !rs->eof());
+        EXPECT_DOUBLE_EQ(rs->value(0).toDouble() * 86400, 90.0);
+    }
+    EXPECT_TRUE(d.aufrufe().empty());
 }
 
 // A damaged day total is shown and summed as nothing; the unit's own time still shows.
