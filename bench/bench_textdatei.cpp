@@ -13,12 +13,19 @@ namespace {
 
 constexpr int Karten = 100000;
 
+QString dateiSchreiben(const QString& Name, const QByteArray& Text) {
+    static QTemporaryDir ordner;
+    const QString pfad = ordner.path() + "/" + Name;
+    QFile f(pfad);
+    if (!f.open(QIODevice::WriteOnly) || f.write(Text) != Text.size())
+        qFatal("Die Textdatei kann nicht geschrieben werden.");
+    return pfad;
+}
+
 // The file the benchmarks read: tab-separated, with the header lines of other flash-card
 // programs and a lesson out of twenty as tag; every tenth side quoted.
 const QString& textdatei() {
-    static QTemporaryDir ordner;
     static const QString datei = [] {
-        const QString pfad = ordner.path() + "/Vokabeln.txt";
         QByteArray text = "#separator:tab\n#html:false\n#columns:Deutsch\tEnglisch\tTags\n";
         for (int i = 0; i < Karten; ++i) {
             const QByteArray n = QByteArray::number(i);
@@ -27,25 +34,42 @@ const QString& textdatei() {
             text +=
                 mutter + "\tword " + n + " (meaning)\tLektion_" + QByteArray::number(i % 20) + "\n";
         }
-        QFile f(pfad);
-        if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
-            qFatal("Die Textdatei kann nicht geschrieben werden.");
-        return pfad;
+        return dateiSchreiben("Vokabeln.txt", text);
     }();
     return datei;
 }
 
-void Lesen_Importliste(benchmark::State& state) {
+Leser::Leseergebnis lesen(const QString& Datei) {
     Leser::Lesevorgang vorgang;
     vorgang.Standardlektion = "Standardlektion";
     vorgang.Fortschritt = [](double, bool) {};
+    return Leser::ÖffnenPerFilterIndex(Leser::Textdatei, Datei, vorgang);
+}
+
+void Lesen_Importliste(benchmark::State& state) {
     Importliste liste;
     for (auto _ : state) {
-        Leser::Leseergebnis e = Leser::ÖffnenPerFilterIndex(Leser::Textdatei, textdatei(), vorgang);
+        Leser::Leseergebnis e = lesen(textdatei());
         if (e.Zeilen.size() != Karten || !e.Fehler.isEmpty())
             state.SkipWithError("nicht alle Karten gelesen");
         liste.ZeilenSetzen(std::move(e.Zeilen));
         benchmark::DoNotOptimize(liste.rowCount());
+    }
+}
+
+// Every card in a lesson of its own: the reader keeps the file's lessons without searching
+// them (0.5 s at most).
+void Lesen_JedeKarteEineLektion(benchmark::State& state) {
+    QByteArray text;
+    for (int i = 0; i < Karten; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        text += "Wort " + n + "\tword " + n + "\tLektion " + n + "\n";
+    }
+    const QString datei = dateiSchreiben("Lektionen.txt", text);
+    for (auto _ : state) {
+        const Leser::Leseergebnis e = lesen(datei);
+        if (e.Zeilen.size() != Karten || e.Quelle->Anzahl("Lektionen") != Karten)
+            state.SkipWithError("nicht alle Karten und Lektionen gelesen");
     }
 }
 
@@ -75,6 +99,7 @@ void Speichern_Textdatei(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(Lesen_Importliste)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(Lesen_JedeKarteEineLektion)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(Lesen_Zeilenteilen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(Speichern_Textdatei)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK_MAIN();

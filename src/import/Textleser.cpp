@@ -17,6 +17,9 @@ namespace Leser {
 
 namespace {
 
+// Larger files are refused rather than read until memory runs out.
+constexpr qint64 HöchsteDateigröße = 200 * 1000 * 1000;
+
 // A fault of one line; the reader puts the file's name before it.
 struct Zeilenfehler {
     QString text;
@@ -34,8 +37,11 @@ QString dekodieren(const QByteArray& Bytes) {
         return utf16(Bytes);
     }
     QStringDecoder utf8(QStringConverter::Utf8);
-    const QString text = utf8(Bytes);
-    return utf8.hasError() ? AusWindows1252(Bytes) : text;
+    QString text = utf8(Bytes);
+    if (!utf8.hasError())
+        return text;
+    text.clear(); // not kept beside the second decoding
+    return AusWindows1252(Bytes);
 }
 
 bool zeilenende(QChar Zeichen) {
@@ -87,6 +93,17 @@ QString entitätenAuflösen(const QString& Text) {
     return ergebnis;
 }
 
+struct Datensatz {
+    QStringList felder;
+    int spalten = 0;      // all of the record's fields, also those not kept
+    bool restLeer = true; // those not kept hold nothing but blanks
+    bool leer() const {
+        return restLeer && std::all_of(felder.begin(), felder.end(), [](const QString& F) {
+                   return QStringView(F).trimmed().isEmpty();
+               });
+    }
+};
+
 // The records of the text, field by field, with quotes as in RFC 4180.
 class Datensätze {
 public:
@@ -109,17 +126,23 @@ public:
         return zeile;
     }
 
-    QStringList datensatz(QChar Trenner) {
+    // The first Behalten fields of the next record; the fields after them are read past, so
+    // that a line of a million separators takes no memory.
+    Datensatz datensatz(QChar Trenner, int Behalten) {
         const int anfang = zeilennummer;
-        QStringList felder;
+        Datensatz satz;
         while (true) {
-            felder << feld(Trenner, anfang);
+            QString wert = feld(Trenner, anfang);
+            if (satz.spalten++ < Behalten)
+                satz.felder << std::move(wert);
+            else if (!QStringView(wert).trimmed().isEmpty())
+                satz.restLeer = false;
             if (pos < text.size() && text[pos] == Trenner) {
                 ++pos;
                 continue;
             }
             zeilenendeÜberspringen();
-            return felder;
+            return satz;
         }
     }
 
@@ -368,16 +391,20 @@ void datensätzeLesen(const QString& Text, const Lesevorgang& Vorgang, Leseergeb
         kopf.trenner ? *kopf.trenner : trennerErkennen(sätze.ganzerText().mid(sätze.position()));
     const Spalten spalten = spaltenBestimmen(kopf, trenner);
     const double heute = Datum::zuZahl(Uhr::jetzt().date());
-    // Many rows share few lessons: each name is cleaned once.
+    // Many rows share few lessons: each name is cleaned once. Two raw texts may clean to one
+    // name; the set keeps the file's lessons distinct without searching the list.
     QHash<QString, QString> lektionsnamen;
+    QSet<QString> gemeldet;
     const auto lektion = [&](const QString& Roh) {
         auto gefunden = lektionsnamen.find(Roh);
         if (gefunden == lektionsnamen.end()) {
             const QString name =
                 Lektionsname(spalten.tags >= 0 ? ersterTag(Roh) : zeilenVerbinden(Roh, kopf.html),
                              Vorgang.Standardlektion);
-            if (name != Vorgang.Standardlektion && !Lektionen.contains(name))
+            if (name != Vorgang.Standardlektion && !gemeldet.contains(name)) {
+                gemeldet.insert(name);
                 Lektionen << name;
+            }
             gefunden = lektionsnamen.insert(Roh, name);
         }
         return *gefunden;
@@ -386,16 +413,18 @@ void datensätzeLesen(const QString& Text, const Lesevorgang& Vorgang, Leseergeb
         return kopf.html ? HtmlAlsText(Feld) : zeilenVerbinden(Feld, false);
     };
     const int nötig = std::max(spalten.mutter, spalten.fremd) + 1;
+    const int lektionsspalte = spalten.tags >= 0 ? spalten.tags : spalten.lektion;
+    const int behalten = std::max(nötig, lektionsspalte + 1);
     qint32 nr = 0;
     while (!sätze.ende()) {
         const int zeile = sätze.zeile();
-        const QStringList felder = sätze.datensatz(trenner);
-        if (std::all_of(felder.begin(), felder.end(),
-                        [](const QString& F) { return QStringView(F).trimmed().isEmpty(); }))
+        const Datensatz satz = sätze.datensatz(trenner, behalten);
+        if (satz.leer())
             continue;
-        if (felder.size() < nötig)
-            throw fehler(zeile, felder.size() == 1 ? QString("nur eine Spalte")
-                                                   : QString("nur %1 Spalten").arg(felder.size()));
+        if (satz.spalten < nötig)
+            throw fehler(zeile, satz.spalten == 1 ? QString("nur eine Spalte")
+                                                  : QString("nur %1 Spalten").arg(satz.spalten));
+        const QStringList& felder = satz.felder;
         QString mutter = seite(felder[spalten.mutter]);
         QString fremd = seite(felder[spalten.fremd]);
         if (mutter.isEmpty() || fremd.isEmpty())
@@ -403,7 +432,6 @@ void datensätzeLesen(const QString& Text, const Lesevorgang& Vorgang, Leseergeb
                                     .arg((mutter.isEmpty() ? spalten.mutter : spalten.fremd) + 1));
         if (Vorgang.Tauschen)
             std::swap(mutter, fremd);
-        const int lektionsspalte = spalten.tags >= 0 ? spalten.tags : spalten.lektion;
         ImportZeile z;
         z.Nr = ++nr;
         z.Lektion = lektion(felder.value(lektionsspalte));
@@ -417,6 +445,41 @@ void datensätzeLesen(const QString& Text, const Lesevorgang& Vorgang, Leseergeb
         if (Vorgang.Fortschritt)
             Vorgang.Fortschritt(sätze.anteil(), nr % 200 == 0);
     }
+}
+
+// The file's text; empty and Fehler set when it cannot be read, is too large or is no text.
+// The bytes are gone before the rows are read.
+QString textLesen(const QString& Datei, QString* Fehler) {
+    const QString name = QFileInfo(Datei).fileName();
+    QFile datei(Datei);
+    if (!datei.exists()) {
+        *Fehler = "Die Datei '" + Datei + "' wurde nicht gefunden.";
+        return {};
+    }
+    if (datei.size() > HöchsteDateigröße) {
+        *Fehler = "Die Datei '" + name + "' ist mit " +
+                  QLocale(QLocale::German).toString((datei.size() + 999999) / 1000000) +
+                  " MB zu groß. Textdateien bis " + QString::number(HöchsteDateigröße / 1000000) +
+                  " MB werden eingelesen.";
+        return {};
+    }
+    if (!datei.open(QIODevice::ReadOnly)) {
+        *Fehler =
+            "Die Datei '" + name + "' kann nicht gelesen werden (" + datei.errorString() + ").";
+        return {};
+    }
+    const QByteArray bytes = datei.readAll();
+    if (datei.error() != QFile::NoError) {
+        *Fehler =
+            "Die Datei '" + name + "' kann nicht gelesen werden (" + datei.errorString() + ").";
+        return {};
+    }
+    // A card file or another binary file would give rows of garbage.
+    if (!bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF") && bytes.contains('\0')) {
+        *Fehler = "Die Datei '" + name + "' ist keine Textdatei.";
+        return {};
+    }
+    return dekodieren(bytes);
 }
 
 } // namespace
@@ -438,28 +501,9 @@ Leseergebnis TextdateiEinlesen(const QString& Datei, const Lesevorgang& Vorgang)
     Leseergebnis ergebnis;
     ergebnis.EinsZuEins = false; // a text file has no boxes
     const QString name = QFileInfo(Datei).fileName();
-    QFile datei(Datei);
-    if (!datei.exists()) {
-        ergebnis.Fehler = "Die Datei '" + Datei + "' wurde nicht gefunden.";
+    const QString text = textLesen(Datei, &ergebnis.Fehler);
+    if (!ergebnis.Fehler.isEmpty())
         return ergebnis;
-    }
-    if (!datei.open(QIODevice::ReadOnly)) {
-        ergebnis.Fehler =
-            "Die Datei '" + name + "' kann nicht gelesen werden (" + datei.errorString() + ").";
-        return ergebnis;
-    }
-    const QByteArray bytes = datei.readAll();
-    if (datei.error() != QFile::NoError) {
-        ergebnis.Fehler =
-            "Die Datei '" + name + "' kann nicht gelesen werden (" + datei.errorString() + ").";
-        return ergebnis;
-    }
-    // A card file or another binary file would give rows of garbage.
-    if (!bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF") && bytes.contains('\0')) {
-        ergebnis.Fehler = "Die Datei '" + name + "' ist keine Textdatei.";
-        return ergebnis;
-    }
-    const QString text = dekodieren(bytes);
     QStringList lektionen;
     try {
         datensätzeLesen(text, Vorgang, ergebnis, lektionen);

@@ -195,4 +195,24 @@ TEST_F(Textlesen, FehlerhafteZeilen) {
     EXPECT_FALSE(fehlt.Quelle);
 }
 
+// Fields past the columns that are read are passed over, not kept: a line of a million tabs is
+// an empty line, and a field far to the right still counts as the line's content.
+TEST_F(Textlesen, ZeilenVollerTrennzeichen) {
+    const Leseergebnis e = lesen(datei("Tabs.txt", QByteArray(1000000, '\t') + "\na\tb\n"));
+    EXPECT_EQ(e.Fehler, "");
+    EXPECT_EQ(zeilen(e), QStringList{"a|b|Standardlektion"});
+    const Leseergebnis rechts = lesen(datei("Rechts.txt", "a\tb\n\t\t\t\tx\n"));
+    EXPECT_EQ(rechts.Fehler, "Rechts.txt, Zeile 2: Spalte 1 ist leer");
+}
+
+// A file beyond 200 MB is refused before it is read, instead of filling the memory.
+TEST_F(Textlesen, ZuGroßeDatei) {
+    const QString groß = datei("Groß.txt", "a\tb\n");
+    ASSERT_TRUE(QFile::resize(groß, 250000000)); // sparse: takes no room
+    const Leseergebnis e = lesen(groß);
+    EXPECT_EQ(e.Fehler, "Die Datei 'Groß.txt' ist mit 250 MB zu groß. Textdateien bis 200 MB "
+                        "werden eingelesen.");
+    EXPECT_TRUE(e.Zeilen.empty());
+}
+
 } // namespace
