@@ -7,6 +7,7 @@
 #include "common/Sanduhr.h"
 #include "common/Uhr.h"
 #include "files/Backup.h"
+#include "files/Ueberbleibsel.h"
 #include "import/Zeilenquelle.h"
 #include "settings/Einstellungen.h"
 
@@ -77,6 +78,7 @@ std::vector<Datiert> datierteLesen(const QString& Kartei) {
     const QString ordner = Ordner(Kartei);
     if (ordner.isEmpty())
         return liste;
+    Ueberbleibsel::Aufräumen(ordner);
     const Herkunft herkunft(ordner);
     for (const QFileInfo& datei : QDir(ordner).entryInfoList(QDir::Files)) {
         const auto treffer = muster.match(datei.fileName());

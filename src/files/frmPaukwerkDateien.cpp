@@ -9,6 +9,7 @@
 #include "files/Backup.h"
 #include "files/DateiListe.h"
 #include "files/Sicherungen.h"
+#include "files/Ueberbleibsel.h"
 #include "import/Zeilenquelle.h"
 #include "import/frmImport.h"
 #include "learning/Lernsteuerung.h"
@@ -80,6 +81,7 @@ void frmPaukwerk::DateiÖffnen(const QString& Pfad) {
                          Knöpfe::OK, Symbol::Stopp);
         return;
     }
+    Ueberbleibsel::Aufräumen(QFileInfo(Pfad).absolutePath());
     // A card file stored as an Access/Jet file cannot be opened here; it can be converted.
     // A box file of the oldest versions is text: no database opens it.
     const bool jet = Zeilenquelle::IstJetDatei(Pfad);

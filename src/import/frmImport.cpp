@@ -733,9 +733,11 @@ frmImport::Umwandlung frmImport::Convert2004nach2004B(const QString& Dateiname) 
 // a complete card file at every moment, whenever the program may die.
 bool frmImport::Konvertieren(const QString& Dateiname) {
     cDBPW().DBClose();
-    const QString neu = Dateiname + ".neu";
     // Left by a conversion that died; never the user's data, the old file still has its name.
-    Neubau::Entfernen(neu);
+    Neubau::Entfernen(Dateiname + ".neu");
+    // Marked while it is built, so that opening the card file removes it if the program dies.
+    Neubau neubau(Dateiname);
+    const QString& neu = neubau.Datei();
     const auto schritt = [](const QString& Schritt) {
         if (Konvertierschritt)
             Konvertierschritt(Schritt);
@@ -770,7 +772,7 @@ bool frmImport::Konvertieren(const QString& Dateiname) {
                          QString::fromLocal8Bit(fehler.message()));
     QFile::setPermissions(neu, QFile::permissions(neu) | QFile::ReadOwner | QFile::WriteOwner);
     schritt("angelegt");
-    if (!cDBPW().DBOpen(neu, true))
+    if (!cDBPW().DBOpen(neu, true) || !neubau.Markieren(cDBPW()))
         return abbrechen("Die neue Kartei kann nicht geöffnet werden.", true);
     cdlDateiname = Dateiname;
     zielName = QFileInfo(Dateiname).fileName();
@@ -782,7 +784,8 @@ bool frmImport::Konvertieren(const QString& Dateiname) {
                          false, gelesen.Details);
     // Every failed statement has been told to the collector: a merge that failed leaves the
     // new file incomplete, too.
-    if (!AusListViewImportieren(Einfügen::GleicheFächer) || !sammler->Leer())
+    if (!AusListViewImportieren(Einfügen::GleicheFächer) || !neubau.Fertig(cDBPW()) ||
+        !sammler->Leer())
         return abbrechen("Die Karteikarten konnten nicht in die neue Kartei geschrieben werden.",
                          true);
     cDBPW().DBClose();

@@ -3,6 +3,7 @@
 #include "cardfile/clsDatenbank.h"
 #include "files/DateiListe.h"
 #include "import/Importdaten.h"
+#include "import/Neubau.h"
 #include "mainwindow/StatusPanel.h"
 #include "mainwindow/frmPaukwerk.h"
 #include "settings/Einstellungen.h"
@@ -11,6 +12,9 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSysInfo>
 #include <functional>
 #include <sqlite3.h>
 
@@ -137,6 +141,77 @@ TEST_F(KarteiÖffnen, VerschwundeneLetzteKarteiBeimStart) {
     EXPECT_EQ(eintrag(f, 2), "Französisch.PW");
     auslösen(f, "mnuDateien(2)");
     EXPECT_EQ(f->Modus(), ModusStopp);
+}
+
+// What killed backups, restores and conversions left is removed when its folder is next used:
+// the card file's folder when the file is opened, the backup folder when the day's backup is
+// written. A user's file of a similar name stays, and so does what another running copy is
+// writing now (written after this program started).
+TEST_F(KarteiÖffnen, ResteAbgebrochenerKopienVerschwindenBeimÖffnen) {
+    const QString englisch = neueKartei("Englisch.PW");
+    const QString karten = QFileInfo(englisch).absolutePath();
+    const QString sicherungen = karten + "/Sicherungen/Englisch";
+    QDir().mkpath(sicherungen);
+    const auto alt = [](const QString& Datei) {
+        QFile f(Datei);
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                      QFileDevice::FileModificationTime);
+    };
+    const auto rest = [&](const QString& Datei) {
+        ASSERT_TRUE(QFile::copy(englisch, Datei));
+        alt(Datei);
+    };
+    for (const QString& name :
+         {"/.Englisch.PW.AbC123", "/.Englisch.PW.bac.x9Y8z7", "/.Englisch.PW (Reset).bac.q1W2e3"})
+        rest(karten + name);
+    rest(sicherungen + "/.Englisch 2026-12-15 10-00.PW.Zz0Zz0");
+    {
+        Neubau liegengeblieben(englisch);
+        ASSERT_TRUE(QFile::copy(englisch, liegengeblieben.Datei()));
+        clsDatenbank db;
+        ASSERT_TRUE(db.DBOpen(liegengeblieben.Datei(), true));
+        ASSERT_TRUE(liegengeblieben.Markieren(db));
+    }
+    alt(englisch + ".neu");
+    for (const QString& journal :
+         {karten + "/.Englisch.PW.AbC123-journal", englisch + ".neu-journal",
+          sicherungen + "/.Englisch 2026-12-15 10-00.PW.Zz0Zz0-journal"}) {
+        datei(journal.mid(heim.path().size() + 1), "vom Absturz");
+        alt(journal);
+    }
+    // The lock of a copy that is gone.
+    QProcess beendet;
+    beendet.start("true");
+    ASSERT_TRUE(beendet.waitForStarted());
+    const qint64 toterProzess = beendet.processId();
+    ASSERT_TRUE(beendet.waitForFinished());
+    datei(sicherungen.mid(heim.path().size() + 1) + "/Herkunft.ini.lock",
+          QByteArray::number(toterProzess) + "\npaukwerk\n" + QSysInfo::machineHostName().toUtf8() +
+              "\n");
+    alt(sicherungen + "/Herkunft.ini.lock");
+
+    const QStringList eigene = {"Englisch.PW.AbC123", ".Englisch.PW.alt", ".Englisch.PW.Kopie12",
+                                ".Notizen.txt.AbC123", "Französisch.PW.neu"};
+    for (const QString& name : eigene) {
+        datei("Paukwerk/" + name, "meine Notizen");
+        alt(karten + "/" + name);
+    }
+    const QString jetzt = ".Englisch.PW.bac.QwErTy";
+    ASSERT_TRUE(QFile::copy(englisch, karten + "/" + jetzt));
+
+    zuletzt({englisch});
+    frmPaukwerk* f = starten();
+    ASSERT_EQ(f->Modus(), ModusStopp);
+    const auto dateien = [](const QString& Ordner) {
+        return QDir(Ordner).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    };
+    QStringList bleiben = eigene + QStringList{jetzt, "Englisch.PW"};
+    bleiben.sort();
+    EXPECT_EQ(dateien(karten), bleiben);
+    EXPECT_EQ(dateien(sicherungen), (QStringList{"Englisch 2026-12-16 10-00.PW", "Herkunft.ini"}));
+    for (const QString& name : eigene)
+        EXPECT_EQ(inhalt(karten + "/" + name), "meine Notizen");
 }
 
 class SchlechteDateien : public KarteiÖffnen {
