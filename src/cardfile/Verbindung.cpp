@@ -189,9 +189,12 @@ bool schemaÄnderung(const QString& sql) {
     return anfang.startsWith("CREATE") || anfang.startsWith("DROP") || anfang.startsWith("ALTER");
 }
 
-// A broken rule of the card file's tables, by the engine's extended code.
-QString constrainttext(int Ergebnis) {
+// A broken rule of the card file's tables, by the engine's extended code. A trigger that
+// refuses a change says why in its own words.
+QString constrainttext(int Ergebnis, const QString& Engine) {
     switch (Ergebnis) {
+    case SQLITE_CONSTRAINT_TRIGGER:
+        return Engine;
     case SQLITE_CONSTRAINT_UNIQUE:
     case SQLITE_CONSTRAINT_PRIMARYKEY:
         return "Ein Eintrag mit diesem Wert ist in der Kartei schon vorhanden; die Änderung "
@@ -449,7 +452,7 @@ QString Verbindung::fehlertext(int Ergebnis, const QString& Engine) {
     case SQLITE_NOMEM:
         return "Zu wenig Arbeitsspeicher.";
     case SQLITE_CONSTRAINT:
-        return constrainttext(Ergebnis);
+        return constrainttext(Ergebnis, Engine);
     default:
         return Engine;
     }

@@ -162,7 +162,7 @@ TEST_F(KarteiÖffnen, ResteAbgebrochenerKopienVerschwindenBeimÖffnen) {
         ASSERT_TRUE(QFile::copy(englisch, Datei));
         alt(Datei);
     };
-    for (const QString& name :
+    for (const char* name :
          {"/.Englisch.PW.AbC123", "/.Englisch.PW.bac.x9Y8z7", "/.Englisch.PW (Reset).bac.q1W2e3"})
         rest(karten + name);
     rest(sicherungen + "/.Englisch 2026-12-15 10-00.PW.Zz0Zz0");
