@@ -1,9 +1,11 @@
 // One answer cycle of learning without the answer window: write the judged card (UPDATE
 // through the learning query), draw the next card of the box (count and TOP 1), and recount the
-// box buttons (25 counts). Through the learning engine's statements on clsDatenbank, which also
-// read the card's stand for taking the answer back, and the same work as prepared statements on
-// raw SQLite.
+// box buttons. Through the learning engine's statements on clsDatenbank, which also read the
+// card's stand for taking the answer back, with the recount from the box image kept in memory
+// and with the 25 COUNT statements it was made of before; and the work of the latter as prepared
+// statements on raw SQLite.
 #include "BenchKartei.h"
+#include "Zaehlanweisungen.h"
 #include "cardfile/Datum.h"
 #include "cardfile/clsDatenbank.h"
 #include "learning/Antwortverlauf.h"
@@ -27,9 +29,12 @@ QString kartei(int anzahl) {
     return kopie;
 }
 
+using Zählung = Fachstand::Neuzählung (*)(clsDatenbank&, int, const KarteiEinstellungen&,
+                                          const QDateTime&, bool);
+
 // Box 1 of direction », answered wrong every time: the card stays in box 1 and goes to its end,
 // so every cycle sees the same file shape.
-void Antwortzyklus_clsDatenbank(benchmark::State& state) {
+void antwortzyklus(benchmark::State& state, Zählung zählen) {
     clsDatenbank db;
     db.DBOpen(kartei(int(state.range(0))), true);
     const KarteiEinstellungen e;
@@ -44,9 +49,19 @@ void Antwortzyklus_clsDatenbank(benchmark::State& state) {
         Lernschritt::AntwortSpeichern(db, 1, *karte, neu, moment);
         const qint32 n = db.SelectCount("Lernkarten»", "Fach = 1");
         karte = Lernschritt::KarteZiehen(db, 1, 1);
-        const Fachstand::Neuzählung z = Fachstand::Zählen(db, 1, e, moment, false);
+        const Fachstand::Neuzählung z = zählen(db, 1, e, moment, false);
         benchmark::DoNotOptimize(n + z.Fach1);
     }
+}
+
+// The recount from the box image kept in memory, as the program makes it.
+void Antwortzyklus(benchmark::State& state) {
+    antwortzyklus(state, Fachstand::Zählen);
+}
+
+// The recount as one COUNT statement per figure, as it was made before.
+void Antwortzyklus_Anweisungen(benchmark::State& state) {
+    antwortzyklus(state, Zaehlanweisungen::zählen);
 }
 
 using BenchKartei::Anweisung;
@@ -114,7 +129,8 @@ void Antwortzyklus_SQLite(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(Antwortzyklus_clsDatenbank)
+BENCHMARK(Antwortzyklus)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Antwortzyklus_Anweisungen)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)

@@ -1,8 +1,12 @@
-// The 25 counts of a box-button recount on generated card files, through clsDatenbank (Jet
-// dialect, saved queries) and as hand-written prepared statements on raw SQLite.
+// The box-button recount on generated card files: from the box image kept in memory, as the 25
+// COUNT statements on the learning queries through clsDatenbank (Jet dialect, saved queries),
+// and as those counts in hand-written prepared statements on raw SQLite.
 #include "BenchKartei.h"
+#include "Zaehlanweisungen.h"
 #include "cardfile/Datum.h"
 #include "cardfile/clsDatenbank.h"
+#include "learning/Fachstand.h"
+#include "settings/KarteiEinstellungen.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -15,29 +19,32 @@ QString kartei(int anzahl) {
     return BenchKartei::erzeugt(anzahl);
 }
 
-void Neuzählung_clsDatenbank(benchmark::State& state) {
+// The figures from the box image kept in memory, as the program counts them.
+void Neuzählung(benchmark::State& state) {
     clsDatenbank db;
     db.DBOpen(kartei(int(state.range(0))), true);
-    const QString abfrage = "Lernkarten»";
-    const int ruhezeit[] = {0, 1, 2, 4, 8, 16};
+    const KarteiEinstellungen e;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Fachstand::Zählen(db, 1, e, jetzt, true));
+}
+
+// Opening the file and the first recount, which reads the box image.
+void ÖffnenUndNeuzählung(benchmark::State& state) {
+    const KarteiEinstellungen e;
     for (auto _ : state) {
-        qint64 summe = 0;
-        for (int i = 1; i <= 5; ++i) {
-            const QString fach = "Fach = " + QString::number(i);
-            summe += db.SelectCount("Karteikarten", "Fach» = " + QString::number(i));
-            summe += db.SelectCount(abfrage, fach);
-            summe += db.SelectCount(abfrage, fach + " AND LetztesLerndatum < DATEVALUE ('" +
-                                                 Datum::text(jetzt.addDays(-ruhezeit[i])) + "')");
-            summe += db.SelectCount(abfrage, fach + " AND LetztesLerndatum < DATEVALUE ('" +
-                                                 Datum::text(jetzt.addSecs(-12 * 3600)) + "')");
-        }
-        summe += db.SelectCount(abfrage, "Fach = 0");
-        summe += db.SelectCount("Karteikarten", "Fach» = 0");
-        summe += db.SelectCount(abfrage, "Fach = 1");
-        summe += db.SelectCount("Karteikarten");
-        summe += db.SelectCount(abfrage);
-        benchmark::DoNotOptimize(summe);
+        clsDatenbank db;
+        db.DBOpen(kartei(int(state.range(0))), true);
+        benchmark::DoNotOptimize(Fachstand::Zählen(db, 1, e, jetzt, true));
     }
+}
+
+// One COUNT statement per figure on the learning queries, as the recount was made before.
+void Neuzählung_Anweisungen(benchmark::State& state) {
+    clsDatenbank db;
+    db.DBOpen(kartei(int(state.range(0))), true);
+    const KarteiEinstellungen e;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Zaehlanweisungen::zählen(db, 1, e, jetzt, true));
 }
 
 using BenchKartei::zählen;
@@ -60,7 +67,8 @@ void Neuzählung_SQLite(benchmark::State& state) {
         (QByteArray(lern) + " AND K.\"Fach»\" = ? AND K.LetztesLerndatum < ?").constData());
     sqlite3_stmt* gesamt = vorbereiten("SELECT COUNT(*) FROM Karteikarten");
     sqlite3_stmt* lernGesamt = vorbereiten(lern);
-    const int ruhezeit[] = {0, 1, 2, 4, 8, 16};
+    const KarteiEinstellungen e;
+    const std::array<int, 6>& ruhezeit = e.Ruhezeit;
     for (auto _ : state) {
         qint64 summe = 0;
         for (int i = 1; i <= 5; ++i) {
@@ -80,7 +88,9 @@ void Neuzählung_SQLite(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(Neuzählung_clsDatenbank)
+BENCHMARK(Neuzählung)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ÖffnenUndNeuzählung)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Neuzählung_Anweisungen)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)

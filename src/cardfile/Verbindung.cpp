@@ -2,6 +2,7 @@
 
 #include "cardfile/Datum.h"
 #include "cardfile/JetDialekt.h"
+#include "cardfile/Kartenbestand.h"
 
 #include <QCollator>
 #include <QFileInfo>
@@ -208,6 +209,8 @@ QString constrainttext(int Ergebnis, const QString& Engine) {
 
 } // namespace
 
+Verbindung::Verbindung() = default;
+
 Verbindung::~Verbindung() {
     schließen();
 }
@@ -271,8 +274,11 @@ bool Verbindung::neueDatei(const QString& Datei, const char* Sql, QString* Fehle
 
 void Verbindung::schließen() {
     cacheLeeren();
-    if (db)
+    if (db) {
+        sqlite3_update_hook(db, nullptr, nullptr);
         sqlite3_close_v2(db);
+    }
+    bestand.reset();
     db = nullptr;
     datumsspalten.clear();
 }
@@ -371,9 +377,9 @@ bool Verbindung::binden(sqlite3_stmt* Anweisung, const QVariantList& Werte, QStr
 }
 
 bool Verbindung::durchlaufen(const QString& Jet, const std::function<bool(sqlite3_stmt*)>& Zeile,
-                             QString* Fehler) {
+                             QString* Fehler, const QVariantList& Werte) {
     sqlite3_stmt* s = vorbereiten(Jet, Fehler);
-    if (!s)
+    if (!s || !binden(s, Werte, Fehler))
         return false;
     int rc;
     while ((rc = sqlite3_step(s)) == SQLITE_ROW)
@@ -384,7 +390,35 @@ bool Verbindung::durchlaufen(const QString& Jet, const std::function<bool(sqlite
     if (rc != SQLITE_DONE)
         melden(Fehler);
     sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
     return rc == SQLITE_DONE;
+}
+
+namespace {
+void kartenGeändert(void* Bestand, int, const char* Datenbank, const char* Tabelle,
+                    sqlite3_int64 Nr) {
+    if (sqlite3_stricmp(Datenbank, "main") == 0 && sqlite3_stricmp(Tabelle, "Karteikarten") == 0)
+        static_cast<Kartenbestand*>(Bestand)->vormerken(Nr);
+}
+} // namespace
+
+const Kartenbestand* Verbindung::bestandAufStand(QString* Fehler) {
+    if (!db) {
+        melden(Fehler, "Es ist keine Kartei geöffnet.");
+        return nullptr;
+    }
+    if (!bestand) {
+        bestand = std::make_unique<Kartenbestand>();
+        sqlite3_update_hook(db, kartenGeändert, bestand.get());
+    }
+    // Inside a transaction of the caller what is read may still be rolled back.
+    const bool dauerhaft = sqlite3_get_autocommit(db) != 0;
+    if (!ausführen("SAVEPOINT bestand", {}, Fehler))
+        return nullptr;
+    const bool gelungen = bestand->aufStand(*this, dauerhaft, Fehler);
+    QString fehler;
+    ausführen("RELEASE bestand", {}, &fehler);
+    return gelungen ? bestand.get() : nullptr;
 }
 
 bool Verbindung::ausführen(const QString& Sql, const QVariantList& Werte, QString* Fehler) {

@@ -8,6 +8,9 @@
 
 #include "cardfile/RowSet.h"
 
+#include <memory>
+
+class Kartenbestand;
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -16,7 +19,7 @@ struct sqlite3_stmt;
 // row set can still write back (or fail cleanly) after the file was closed.
 class Verbindung {
 public:
-    Verbindung() = default;
+    Verbindung();
     ~Verbindung();
     Verbindung(const Verbindung&) = delete;
     Verbindung& operator=(const Verbindung&) = delete;
@@ -40,9 +43,13 @@ public:
     // Runs one Jet statement and hands each row to Zeile while stepping, without keeping it;
     // Zeile returns false to end the run early. False and Fehler on failure.
     bool durchlaufen(const QString& Jet, const std::function<bool(sqlite3_stmt*)>& Zeile,
-                     QString* Fehler);
+                     QString* Fehler, const QVariantList& Werte = {});
     // Runs a SQLite statement with bound values (row set write-back); false and Fehler on error.
     bool ausführen(const QString& Sql, const QVariantList& Werte, QString* Fehler);
+
+    // The boxes of all cards, brought up to the file's current state in one read transaction;
+    // nullptr and Fehler when the file cannot be read. Valid until the next call or closing.
+    const Kartenbestand* bestandAufStand(QString* Fehler);
 
     // The engine's last failure: German for the common errors, else the engine's own text.
     QString fehlertext() const;
@@ -57,6 +64,7 @@ private:
     QSet<QString> datumsspalten;
     QHash<QString, sqlite3_stmt*> cache;
     QString details;
+    std::unique_ptr<Kartenbestand> bestand;
 
     // The engine's last failure into Fehler: German for the common errors, else the engine's
     // text (the program's own functions report in German); the details keep the engine's.

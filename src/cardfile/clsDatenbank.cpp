@@ -133,13 +133,26 @@ RowSetPtr clsDatenbank::ausführen(const QString& Sql, bool Schreibbar, const QV
     Verbindung::Ergebnis ergebnis;
     QString fehler;
     if (!verbindung->abfragen(Sql, &ergebnis, &fehler, Werte)) {
-        fehlgeschlagen = true;
-        fehlermeldung = fehler;
-        Dialoge::dienst().Fehlermeldung(fehler, verbindung->fehlerdetails());
+        fehlerMelden(fehler);
         return nullptr;
     }
     return std::make_shared<RowSet>(std::move(ergebnis.spalten), std::move(ergebnis.zeilen),
                                     Schreibbar ? verbindung : nullptr);
+}
+
+const Kartenbestand* clsDatenbank::Bestand() {
+    fehlgeschlagen = false;
+    QString fehler;
+    if (const Kartenbestand* bestand = verbindung->bestandAufStand(&fehler))
+        return bestand;
+    fehlerMelden(fehler);
+    return nullptr;
+}
+
+void clsDatenbank::fehlerMelden(const QString& Fehler) {
+    fehlgeschlagen = true;
+    fehlermeldung = Fehler;
+    Dialoge::dienst().Fehlermeldung(Fehler, verbindung->fehlerdetails());
 }
 
 bool clsDatenbank::DBOpen(const QString& Datei, bool FehlermeldungInMessageBox) {

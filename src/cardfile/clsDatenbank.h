@@ -9,6 +9,7 @@
 #include <memory>
 
 struct sqlite3_stmt;
+class Kartenbestand;
 
 // One row of clsDatenbank::Durchlaufen, read in place: nothing is copied unless asked for.
 class Zeilenleser {
@@ -66,6 +67,9 @@ public:
     // Runs Arbeit as one transaction: its changes are kept when it returns true, undone when
     // it returns false or they cannot be stored (reported like Execute).
     bool Transaktion(const std::function<bool()>& Arbeit);
+    // The boxes of all cards as the learning queries count them, up to date with the file;
+    // nullptr when the file cannot be read (reported like Execute). Valid until the next call.
+    const Kartenbestand* Bestand();
 
     bool DBOpen(const QString& Datei, bool FehlermeldungInMessageBox);
     QString Datei(bool VollständigerPfad, bool MitExtension) const;
@@ -81,6 +85,7 @@ private:
     bool fehlgeschlagen = false;
 
     RowSetPtr ausführen(const QString& Sql, bool Schreibbar, const QVariantList& Werte = {});
+    void fehlerMelden(const QString& Fehler);
 };
 
 // The program-wide connection to the card file the user works with, created on first use.

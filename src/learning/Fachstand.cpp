@@ -1,5 +1,6 @@
 #include "learning/Fachstand.h"
 
+#include "cardfile/Kartenbestand.h"
 #include "cardfile/clsDatenbank.h"
 #include "common/basAllgemein.h"
 #include "settings/KarteiEinstellungen.h"
@@ -29,47 +30,32 @@ int gerundet(double Wert) {
                           double(std::numeric_limits<int>::max())));
 }
 
-// Last learned before the start of the day of a moment that is bound, so that the counts are
-// prepared once and not again for every new moment.
-const QString vorDemTag = QStringLiteral(" AND LetztesLerndatum < DATEVALUE (?)");
-
-Neuzählung zählen(clsDatenbank& Db, int Richtung, const KarteiEinstellungen& E,
-                  const QDateTime& Jetzt, bool Statistik) {
-    Neuzählung n;
-    const QString abfrage = LernkartenAbfrage(Richtung);
-    const QString fachSpalte = "Fach" + RichtungsZeichen(Richtung) + " = ";
-    for (int i = 1; i <= 5; ++i) {
-        const QString fach = "Fach = " + zahl(i);
-        Fachzahlen& z = n.Fach[i];
-        z.Alle = Db.SelectCount("Karteikarten", fachSpalte + zahl(i));
-        z.Anzahl = Db.SelectCount(abfrage, fach);
-        if (Db.AktionFehlgeschlagen())
-            return n;
-        z.Ausgeruht = Db.SelectCount(abfrage, fach + vorDemTag, {Jetzt.addDays(-E.Ruhezeit[i])});
-        z.Alt = Db.SelectCount(abfrage, fach + vorDemTag, {Jetzt.addSecs(-12 * 3600)});
-        n.GezählteFächer = i;
-    }
-    n.Eingabefach = Db.SelectCount(abfrage, "Fach = 0");
-    n.EingabefachAlle = Db.SelectCount("Karteikarten", fachSpalte + "0");
-    n.Fach1 = Db.SelectCount(abfrage, "Fach = 1");
-    if (Statistik) {
-        n.Karteikarten = Db.SelectCount("Karteikarten");
-        n.Lernkarten = Db.SelectCount(abfrage);
-    }
-    return n;
-}
-
 } // namespace
 
 Neuzählung Zählen(clsDatenbank& Db, int Richtung, const KarteiEinstellungen& E,
                   const QDateTime& Jetzt, bool Statistik) {
     if (!Db.DBState())
         return {};
-    // One read transaction for all counts: they see one state of the file, and the file is
-    // locked and checked once instead of 25 times.
-    Db.AusführenMitWerten("SAVEPOINT zählen", {});
-    const Neuzählung n = zählen(Db, Richtung, E, Jetzt, Statistik);
-    Db.AusführenMitWerten("RELEASE zählen", {});
+    const Kartenbestand* bestand = Db.Bestand();
+    // A file that cannot be read has been reported; nothing is counted.
+    if (!bestand)
+        return {};
+    Neuzählung n;
+    for (int i = 1; i <= 5; ++i) {
+        Fachzahlen& z = n.Fach[i];
+        z.Alle = bestand->Alle(Richtung, i);
+        z.Anzahl = bestand->Gewählt(Richtung, i);
+        z.Ausgeruht = bestand->GewähltVorDemTag(Richtung, i, Jetzt.addDays(-E.Ruhezeit[i]));
+        z.Alt = bestand->GewähltVorDemTag(Richtung, i, Jetzt.addSecs(-12 * 3600));
+    }
+    n.GezählteFächer = 5;
+    n.Eingabefach = bestand->Gewählt(Richtung, 0);
+    n.EingabefachAlle = bestand->Alle(Richtung, 0);
+    n.Fach1 = n.Fach[1].Anzahl;
+    if (Statistik) {
+        n.Karteikarten = bestand->Karten();
+        n.Lernkarten = bestand->GewählteKarten();
+    }
     return n;
 }
 

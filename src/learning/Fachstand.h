@@ -27,7 +27,7 @@ struct Fachzahlen {
 // Every figure of one recount.
 struct Neuzählung {
     std::array<Fachzahlen, 6> Fach{}; // [1]..[5]
-    // Learning boxes counted completely; a failing count ends the recount there.
+    // Learning boxes counted: 5, or 0 when the file could not be read.
     int GezählteFächer = 0;
     qint32 Eingabefach = 0;     // input box, selected lessons
     qint32 EingabefachAlle = 0; // input box, all lessons
@@ -37,8 +37,9 @@ struct Neuzählung {
     bool Vollständig() const { return GezählteFächer == 5; }
 };
 
-// Runs the counts of a recount for the direction (1 », 0 «) at the moment Jetzt; the two
-// counts of the statistics text only when Statistik is set.
+// The counts of a recount for the direction (1 », 0 «) at the moment Jetzt, taken from the
+// file's box image kept in memory (the same numbers as one COUNT per figure on the learning
+// queries); the two counts of the statistics text only when Statistik is set.
 Neuzählung Zählen(clsDatenbank& Db, int Richtung, const KarteiEinstellungen& E,
                   const QDateTime& Jetzt, bool Statistik);
 

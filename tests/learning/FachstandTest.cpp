@@ -1,6 +1,12 @@
 // Fill levels, button colours and the counts of a recount.
 #include "learning/Fachstand.h"
+#include "Kartengenerator.h"
 #include "Lernkartei.h"
+#include "Zaehlanweisungen.h"
+#include "learning/Antwortverlauf.h"
+#include "learning/Auffuellen.h"
+#include "learning/Lernschritt.h"
+#include "learning/Lernzeit.h"
 #include "support/ScriptedDialoge.h"
 
 using namespace Fachstand;
@@ -141,14 +147,147 @@ TEST_F(NeuzählungTest, AuffüllbildNurBeiLeeremFach1UndVollerLadung) {
 
 TEST_F(NeuzählungTest, FehlgeschlageneZählungEndetStill) {
     karte("a", "a", 1);
-    cDBPW().Execute("DROP VIEW \"Lernkarten»\"");
+    cDBPW().Execute("DROP TABLE Karteikarten");
     ScriptedDialoge d;
     d.ok(); // the database object reports the failing count once
     const Neuzählung n = Zählen(cDBPW(), 1, e(), uhr.jetzt(), true);
     EXPECT_FALSE(n.Vollständig());
     EXPECT_EQ(n.GezählteFächer, 0);
+    EXPECT_TRUE(cDBPW().AktionFehlgeschlagen());
     ASSERT_EQ(d.aufrufe().size(), 1u);
     EXPECT_EQ(d.aufrufe()[0].symbol, Dialoge::Symbol::Stopp);
+}
+
+// The counts kept in memory against one COUNT statement per figure on the learning queries,
+// over a generated file with cards at the day boundaries and damaged values, in both
+// directions, and after every kind of change the program or a second copy makes.
+class GleicheZahlenTest : public Lernkartei {
+protected:
+    void SetUp() override {
+        Lernkartei::SetUp();
+        const QString datei = pfad("Erzeugt.PW");
+        QString fehler;
+        ASSERT_TRUE(Kartengenerator::erzeugen(datei, 3000, uhr.jetzt(), &fehler)) << fehler.toStdString();
+        ASSERT_TRUE(cDBPW().DBOpen(datei, true));
+        // Learned exactly at and a second before the midnights the counts look at, in box 1.
+        for (int tage = 0; tage <= 3; ++tage) {
+            const QDateTime mitternacht(QDate(2026, 12, 16).addDays(-tage), QTime(0, 0));
+            karte("m", "m", 1, mitternacht, 101);
+            karte("m", "m", 1, mitternacht.addSecs(-1), 101);
+        }
+        // Values the program never writes, as a hand-edited or damaged file may hold them.
+        setze(karte("x", "x", 2, {}, 101), "Fach» = 'zwei', Fach« = 2.5");
+        setze(karte("x", "x", 2, {}, 101), "LetztesLerndatum = NULL, Fach« = 88");
+        setze(karte("x", "x", 2, {}, 101), "LetztesLerndatum = 'gestern', Fach« = -1");
+        karte("x", "x", 3, {}, 999); // a lesson that does not exist
+        setze(karte("x", "x", 3, {}, 101), "LektionenNr = 'abc'");
+        setze(karte("x", "x", 6, {}, 102), "Fach« = 6"); // lexicon
+    }
+
+    // Both directions, with the statistics, at the moment and rest times given.
+    void vergleichen(const QDateTime& Jetzt, const char* Wann) {
+        for (int richtung : {1, 0}) {
+            const Neuzählung alt = Zaehlanweisungen::zählen(cDBPW(), richtung, e(), Jetzt, true);
+            const Neuzählung neu = Zählen(cDBPW(), richtung, e(), Jetzt, true);
+            SCOPED_TRACE(QString("%1, Richtung %2, %3")
+                             .arg(Wann)
+                             .arg(richtung)
+                             .arg(Jetzt.toString("dd.MM.yyyy HH:mm:ss"))
+                             .toStdString());
+            ASSERT_TRUE(neu.Vollständig());
+            for (int i = 1; i <= 5; ++i) {
+                EXPECT_EQ(neu.Fach[i].Alle, alt.Fach[i].Alle) << "Fach " << i;
+                EXPECT_EQ(neu.Fach[i].Anzahl, alt.Fach[i].Anzahl) << "Fach " << i;
+                EXPECT_EQ(neu.Fach[i].Ausgeruht, alt.Fach[i].Ausgeruht) << "Fach " << i;
+                EXPECT_EQ(neu.Fach[i].Alt, alt.Fach[i].Alt) << "Fach " << i;
+            }
+            EXPECT_EQ(neu.Eingabefach, alt.Eingabefach);
+            EXPECT_EQ(neu.EingabefachAlle, alt.EingabefachAlle);
+            EXPECT_EQ(neu.Fach1, alt.Fach1);
+            EXPECT_EQ(neu.Karteikarten, alt.Karteikarten);
+            EXPECT_EQ(neu.Lernkarten, alt.Lernkarten);
+        }
+    }
+    void vergleichen(const char* Wann) { vergleichen(uhr.jetzt(), Wann); }
+};
+
+TEST_F(GleicheZahlenTest, AnTagesgrenzenUndRuhezeiten) {
+    const QDate heute(2026, 12, 16);
+    const QDateTime momente[] = {
+        QDateTime(heute, QTime(0, 0)),
+        QDateTime(heute.addDays(-1), QTime(23, 59, 59)),
+        QDateTime(heute, QTime(12, 0)),
+        QDateTime(heute, QTime(11, 59, 59)),
+        QDateTime(heute, QTime(12, 0, 1)),
+        QDateTime(heute.addDays(1), QTime(0, 0)),
+        QDateTime(heute.addDays(400), QTime(9, 0)),
+    };
+    const std::array<int, 6> ruhezeiten[] = {
+        {0, 1, 2, 4, 8, 16}, {0, 0, 0, 1, 3, 30}, {0, 2, 1, 0, 1, 2}, {0, 400, 30, 7, 1, 0}};
+    for (const std::array<int, 6>& ruhe : ruhezeiten) {
+        e().Ruhezeit = ruhe;
+        for (const QDateTime& moment : momente)
+            vergleichen(moment, "Tagesgrenze");
+    }
+    // Lessons chosen and unchosen for learning.
+    cDBPW().Execute("UPDATE Lektionen SET Wert = False WHERE Nr IN (100, 102)");
+    vergleichen("Lektionen abgewählt");
+    cDBPW().Execute("UPDATE Lektionen SET Wert = True");
+    vergleichen("alle Lektionen gewählt");
+}
+
+TEST_F(GleicheZahlenTest, NachAntwortenRücknahmeAuffüllenUndÄnderungen) {
+    clsDatenbank& db = cDBPW();
+    vergleichen("geöffnet");
+    Antwortverlauf verlauf;
+    Lernzeit zeit;
+    // Right in box 5 (into the lexicon), wrong in box 2, right in box 1, in both directions.
+    for (const auto& [richtung, fach, richtig] :
+         {std::tuple{1, 5, true}, {1, 2, false}, {0, 1, true}, {0, 5, true}}) {
+        std::optional<KarteikartenSatz> karte = Lernschritt::KarteZiehen(db, richtung, fach);
+        ASSERT_TRUE(karte);
+        const qint16 neu = Lernschritt::Bewerten(*karte, richtig);
+        const auto stand = Antwortverlauf::StandLesen(db, richtung, karte->Nr);
+        ASSERT_TRUE(stand);
+        ASSERT_TRUE(Lernschritt::AntwortSpeichern(db, richtung, *karte, neu, uhr.jetzt()));
+        verlauf.Merken(karte->Nr, richtung, *stand, richtig);
+        vergleichen("nach einer Antwort");
+    }
+    ASSERT_TRUE(verlauf.Zurücknehmen(db, zeit));
+    ASSERT_TRUE(verlauf.Zurücknehmen(db, zeit));
+    vergleichen("nach dem Zurücknehmen");
+
+    ASSERT_TRUE(Auffüllen::Fach1AuffüllenMit(db, 1, 40));
+    vergleichen("nach dem Auffüllen");
+    Auffüllen::PlusEins(db, 0);
+    Auffüllen::Leeren(db, 1);
+    vergleichen("nach +1 und leer");
+
+    db.Execute("DELETE FROM Karteikarten WHERE Nr % 7 = 0");
+    karte("neu", "neu", 4, uhr.jetzt().addDays(-3), 103);
+    db.Execute("UPDATE Karteikarten SET LektionenNr = 105 WHERE Nr % 11 = 0");
+    vergleichen("nach Löschen, Eingeben und Verschieben");
+
+    // A change taken back with its transaction leaves the counts as they were.
+    ASSERT_FALSE(db.Transaktion([&] {
+        db.Execute("UPDATE Karteikarten SET Fach» = 3 WHERE Fach» = 1");
+        vergleichen("in einer Transaktion");
+        return false;
+    }));
+    vergleichen("nach der zurückgenommenen Transaktion");
+
+    // A second copy of the program writes the file.
+    {
+        clsDatenbank zweite;
+        ASSERT_TRUE(zweite.DBOpen(db.Datei(true, true), true));
+        zweite.Execute("UPDATE Karteikarten SET Fach» = 2, Fach« = 0 WHERE Nr % 5 = 0");
+        zweite.Execute("UPDATE Lektionen SET Wert = False WHERE Nr = 101");
+    }
+    vergleichen("nach einer Änderung der zweiten Kopie");
+
+    // Many changes at once are read again as a whole.
+    db.Execute("UPDATE Karteikarten SET Fach« = 1, LetztesLerndatum = LetztesLerndatum - 2");
+    vergleichen("nach einer Änderung aller Karten");
 }
 
 } // namespace
