@@ -2,13 +2,14 @@
 // process, as the program does) and inserting the rows into a new card file, each beside its
 // floors: the same reading in-process on mdbtools' library (as the program read before the
 // reader process), the library's bare row loop, mdbtools' own export of the same table, and a
-// bare prepared INSERT loop in one transaction on raw SQLite.
+// bare prepared INSERT loop in one transaction on raw SQLite (into the indexes, and with the
+// indexes built after the rows).
 // mdbtools.h wraps its includes in extern "C"; glib must come in as C++ first.
 #include <glib.h>
 #include <mdbtools.h>
 
+#include "BenchKartei.h"
 #include "cardfile/clsDatenbank.h"
-#include "common/Pfade.h"
 #include "import/Einfuegen.h"
 #include "import/Leser.h"
 #include "jetleser/MdbQuelle.h"
@@ -38,19 +39,7 @@ bool quelleFehlt(benchmark::State& state) {
     return true;
 }
 
-QTemporaryDir& ordner() {
-    static QTemporaryDir o;
-    return o;
-}
-
-// A new, empty card file.
-QString neueKartei() {
-    static int nr = 0;
-    const QString datei = ordner().path() + QString("/ziel%1.PW").arg(++nr);
-    QFile::copy(Pfade::Vorlage(), datei);
-    QFile::setPermissions(datei, QFile::ReadOwner | QFile::WriteOwner);
-    return datei;
-}
+using BenchKartei::neueKartei;
 
 Leser::Leseergebnis lesen() {
     Leser::Lesevorgang vorgang;
@@ -154,44 +143,16 @@ void Einfügen_Importliste(benchmark::State& state) {
     cDBPWFreigeben();
 }
 
+// The bare insert, into the indexes as they are and with the indexes built after the rows.
 void Einfügen_SQLite(benchmark::State& state) {
     if (quelleFehlt(state))
         return;
     const std::vector<ImportZeile> zeilen = lesen().Zeilen;
     for (auto _ : state) {
         state.PauseTiming();
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(neueKartei().toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        const QString datei = neueKartei();
         state.ResumeTiming();
-        sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-        sqlite3_stmt* s = nullptr;
-        sqlite3_prepare_v2(db,
-                           "INSERT INTO Karteikarten (\"Fach»\", \"Fach«\", Mutterwort, "
-                           "Fremdwort, Eingabedatum, LetztesLerndatum, \"Richtig»\", "
-                           "\"Falsch»\", \"Richtig«\", \"Falsch«\", LektionenNr) VALUES "
-                           "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                           -1, &s, nullptr);
-        for (const ImportZeile& z : zeilen) {
-            const QByteArray m = z.Mutterwort.toUtf8(), f = z.Fremdwort.toUtf8();
-            sqlite3_bind_int(s, 1, z.FachVor);
-            sqlite3_bind_int(s, 2, z.FachZurück);
-            sqlite3_bind_text(s, 3, m.constData(), int(m.size()), SQLITE_STATIC);
-            sqlite3_bind_text(s, 4, f.constData(), int(f.size()), SQLITE_STATIC);
-            sqlite3_bind_double(s, 5, z.Eingabedatum);
-            sqlite3_bind_double(s, 6, z.LetztesLerndatum);
-            sqlite3_bind_int(s, 7, z.RichtigVor);
-            sqlite3_bind_int(s, 8, z.FalschVor);
-            sqlite3_bind_int(s, 9, z.RichtigZurück);
-            sqlite3_bind_int(s, 10, z.FalschZurück);
-            sqlite3_bind_int(s, 11, 100);
-            sqlite3_step(s);
-            sqlite3_reset(s);
-        }
-        sqlite3_finalize(s);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        state.PauseTiming();
-        sqlite3_close(db);
-        state.ResumeTiming();
+        BenchKartei::einfügenSQLite(datei, zeilen, state.range(0) != 0);
     }
 }
 
@@ -202,7 +163,12 @@ BENCHMARK(Lesen_Importliste_InProzess)->Unit(benchmark::kMillisecond)->UseRealTi
 BENCHMARK(Lesen_mdbtools)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(Lesen_mdbexport)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(Einfügen_Importliste)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(Einfügen_SQLite)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(Einfügen_SQLite)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 // The reader process is driven by QProcess, which wants an application object.
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

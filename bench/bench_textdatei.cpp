@@ -1,7 +1,10 @@
 // Text files of 100,000 cards both ways: reading one into the import list beside its floor (the
-// file decoded and cut at every line end and tab, nothing more), and the text of a listing of
-// that size.
+// file decoded and cut at every line end and tab, nothing more), importing it into a new card
+// file (reading and storing) and storing its rows beside the bare insert, and the text of a
+// listing of that size.
+#include "BenchKartei.h"
 #include "browse/AuflistenTextdatei.h"
+#include "import/Einfuegen.h"
 #include "import/Importliste.h"
 #include "import/Leser.h"
 
@@ -73,6 +76,52 @@ void Lesen_JedeKarteEineLektion(benchmark::State& state) {
     }
 }
 
+// The whole import into a new card file: the file read into the import list and its rows
+// stored as cards of the input box.
+void Importieren_NeueKartei(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        cDBPW().DBOpen(BenchKartei::neueKartei(), true);
+        state.ResumeTiming();
+        const Leser::Leseergebnis e = lesen(textdatei());
+        if (!Einfügen::ZeilenEinfügen(cDBPW(), e.Zeilen, Einfügen::Eingabefach, {},
+                                      [](double, bool) {}))
+            state.SkipWithError("Einfügen fehlgeschlagen");
+        state.PauseTiming();
+        cDBPW().DBClose();
+        state.ResumeTiming();
+    }
+    cDBPWFreigeben();
+}
+
+// The storing alone, and its floors: the bare insert on raw SQLite into the indexes as they
+// are, and with the indexes built after the rows.
+void Einfügen_Importliste(benchmark::State& state) {
+    const std::vector<ImportZeile> zeilen = lesen(textdatei()).Zeilen;
+    for (auto _ : state) {
+        state.PauseTiming();
+        cDBPW().DBOpen(BenchKartei::neueKartei(), true);
+        state.ResumeTiming();
+        if (!Einfügen::ZeilenEinfügen(cDBPW(), zeilen, Einfügen::Eingabefach, {},
+                                      [](double, bool) {}))
+            state.SkipWithError("Einfügen fehlgeschlagen");
+        state.PauseTiming();
+        cDBPW().DBClose();
+        state.ResumeTiming();
+    }
+    cDBPWFreigeben();
+}
+
+void Einfügen_SQLite(benchmark::State& state) {
+    const std::vector<ImportZeile> zeilen = lesen(textdatei()).Zeilen;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString datei = BenchKartei::neueKartei();
+        state.ResumeTiming();
+        BenchKartei::einfügenSQLite(datei, zeilen, state.range(0) != 0);
+    }
+}
+
 void Lesen_Zeilenteilen(benchmark::State& state) {
     for (auto _ : state) {
         QFile f(textdatei());
@@ -101,5 +150,13 @@ void Speichern_Textdatei(benchmark::State& state) {
 BENCHMARK(Lesen_Importliste)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(Lesen_JedeKarteEineLektion)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(Lesen_Zeilenteilen)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(Importieren_NeueKartei)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(Einfügen_Importliste)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(Einfügen_SQLite)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 BENCHMARK(Speichern_Textdatei)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK_MAIN();

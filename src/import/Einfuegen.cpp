@@ -11,6 +11,48 @@ namespace {
 
 constexpr int Standardlektion = 100;
 
+// From this many rows on, the indexes of the cards are dropped before the rows and built again
+// after them: one sorted build per index costs far less than keeping each in step row by row.
+constexpr size_t VieleZeilen = 10000;
+
+// The indexes of the cards that can be made again from their text, with the planner's figures.
+struct Indizes {
+    std::vector<std::pair<QString, QString>> Anlegen; // name, statement
+    std::vector<QVariantList> Statistik;              // index, figures
+};
+
+// Drops them inside the import's transaction: a failed import brings them back untouched.
+bool indizesAbbauen(clsDatenbank& Db, Indizes& I) {
+    const RowSetPtr indizes =
+        Db.Execute("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = "
+                   "'Karteikarten' AND sql IS NOT NULL");
+    if (!indizes)
+        return false;
+    for (; !indizes->eof(); indizes->moveNext())
+        I.Anlegen.emplace_back(indizes->value(0).toString(), indizes->value(1).toString());
+    // A file without planner figures has no table for them.
+    if (const RowSetPtr statistik = Db.AbfrageStill(
+            "SELECT idx, stat FROM sqlite_stat1 WHERE tbl = 'Karteikarten' AND idx IS NOT NULL"))
+        for (; !statistik->eof(); statistik->moveNext())
+            I.Statistik.push_back({statistik->value(0), statistik->value(1)});
+    for (const auto& [name, anlegen] : I.Anlegen)
+        if (!Db.AusführenMitWerten("DROP INDEX \"" + QString(name).replace('"', "\"\"") + "\"", {}))
+            return false;
+    return true;
+}
+
+bool indizesAufbauen(clsDatenbank& Db, const Indizes& I) {
+    for (const auto& [name, anlegen] : I.Anlegen)
+        if (!Db.AusführenMitWerten(anlegen, {}))
+            return false;
+    // Dropping an index took its figures along.
+    for (const QVariantList& zeile : I.Statistik)
+        if (!Db.AusführenMitWerten("INSERT INTO sqlite_stat1 VALUES ('Karteikarten', ?, ?)", zeile))
+            return false;
+    // Makes the connection read the figures again.
+    return I.Statistik.empty() || Db.AusführenMitWerten("ANALYZE sqlite_schema", {});
+}
+
 int fach(int FachIndex, int Eigenes) {
     if (FachIndex != GleicheFächer)
         return FachIndex;
@@ -30,6 +72,10 @@ bool ZeilenEinfügen(clsDatenbank& Ziel, const std::vector<ImportZeile>& Zeilen,
     return Ziel.Transaktion([&] {
         if (Vorher && !Vorher())
             return false;
+        Indizes indizes;
+        const bool nachher = Zeilen.size() >= VieleZeilen;
+        if (nachher && !indizesAbbauen(Ziel, indizes))
+            return false;
         QHash<QString, int> lektionen;
         const size_t n = Zeilen.size();
         for (size_t i = 0; i < n; ++i) {
@@ -48,7 +94,7 @@ bool ZeilenEinfügen(clsDatenbank& Ziel, const std::vector<ImportZeile>& Zeilen,
             if (Fortschritt)
                 Fortschritt(100.0 * double(i + 1) / double(n), (i + 1) % 200 == 0);
         }
-        return true;
+        return !nachher || indizesAufbauen(Ziel, indizes);
     });
 }
 

@@ -165,6 +165,48 @@ TEST_F(Abgleichen, EinfügenIstGanzOderGarNicht) {
     EXPECT_EQ(cDBPW().SelectCount("Lernzeiten"), 0);
 }
 
+TEST_F(Abgleichen, VieleZeilenBehaltenIndizesUndPlanerzahlen) {
+    // Enough rows for the indexes to be built after them.
+    std::vector<ImportZeile> zeilen(12000);
+    for (size_t i = 0; i < zeilen.size(); ++i) {
+        zeilen[i].Mutterwort = "Wort " + QString::number(i);
+        zeilen[i].FachVor = int(i % 7);
+        zeilen[i].FachZurück = int(i % 5);
+        zeilen[i].LetztesLerndatum = 45000 + double(i % 300);
+    }
+    // The indexes and the planner's figures for them.
+    const auto schema = [] {
+        QStringList z;
+        const RowSetPtr rs = cDBPW().Execute(
+            "SELECT name || ' ' || sql FROM sqlite_master WHERE type = 'index' AND sql IS NOT "
+            "NULL UNION ALL SELECT idx || ' ' || stat FROM sqlite_stat1 ORDER BY 1");
+        for (; rs && !rs->eof(); rs->moveNext())
+            z << rs->value(0).toString();
+        return z;
+    };
+    const QStringList vorher = schema();
+    ASSERT_GE(vorher.size(), 18);
+
+    // A row that cannot be stored takes everything back, the dropped indexes included.
+    cDBPW().Execute("CREATE TRIGGER voll BEFORE INSERT ON Karteikarten WHEN NEW.Mutterwort = "
+                    "'Wort 11000' BEGIN SELECT RAISE(ABORT, 'Der Datenträger ist voll.'); END");
+    dialoge.ok();
+    EXPECT_FALSE(Einfügen::ZeilenEinfügen(cDBPW(), zeilen, Einfügen::GleicheFächer, {}, {}));
+    EXPECT_EQ(cDBPW().SelectCount("Karteikarten"), 0);
+    EXPECT_EQ(schema(), vorher);
+
+    cDBPW().Execute("DROP TRIGGER voll");
+    int schritte = 0;
+    ASSERT_TRUE(Einfügen::ZeilenEinfügen(cDBPW(), zeilen, Einfügen::GleicheFächer, {},
+                                         [&](double, bool) { ++schritte; }));
+    EXPECT_EQ(schritte, 12000);
+    EXPECT_EQ(cDBPW().SelectCount("Karteikarten"), 12000);
+    EXPECT_EQ(schema(), vorher);
+    // Every index holds every card.
+    EXPECT_EQ(cDBPW().Execute("PRAGMA integrity_check")->value(0).toString(), "ok");
+    EXPECT_EQ(cDBPW().SelectCount("Karteikarten", "Fach» = 6 AND LetztesLerndatum < 45010"), 58);
+}
+
 TEST_F(Abgleichen, UnbekanntesFachUndUnbekannteLektion) {
     std::vector<ImportZeile> zeilen(1);
     zeilen[0].Mutterwort = "x";
