@@ -3,6 +3,7 @@
 #include "browse/Auflisten.h"
 #include "browse/Textordnung.h"
 #include "cardfile/Datum.h"
+#include "common/Klartext.h"
 
 #include <algorithm>
 #include <numeric>
@@ -225,7 +226,7 @@ QVariant AuflistenModell::data(const QModelIndex& Index, int Rolle) const {
     // the tooltip the whole text, wrapped.
     QString text = wert.toString();
     if (Rolle == Qt::ToolTipRole)
-        return "<p>" + text.toHtmlEscaped().replace('\n', "<br>") + "</p>";
+        return Klartext::Tooltip(text);
     return text.replace('\n', ' ').replace('\r', ' ');
 }
 

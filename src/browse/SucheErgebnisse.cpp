@@ -1,5 +1,7 @@
 #include "browse/SucheErgebnisse.h"
 
+#include "common/Klartext.h"
+
 #include <QLocale>
 #include <algorithm>
 #include <numeric>
@@ -64,8 +66,10 @@ QVariant SucheErgebnisse::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     // Long card sides are cut by the column; the tooltip shows them whole.
-    if (role == Qt::DisplayRole || (role == Qt::ToolTipRole && index.column() >= SpalteLektion))
+    if (role == Qt::DisplayRole)
         return Text(Zeile(index.row()), index.column());
+    if (role == Qt::ToolTipRole && index.column() >= SpalteLektion)
+        return Klartext::Tooltip(Text(Zeile(index.row()), index.column()));
     return {};
 }
 

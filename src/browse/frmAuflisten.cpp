@@ -6,6 +6,8 @@
 #include "browse/AuflistenTextdatei.h"
 #include "cardfile/clsDatenbank.h"
 #include "common/Dialoge.h"
+#include "common/Klartext.h"
+#include "common/KlartextGui.h"
 #include "common/Pfade.h"
 #include "common/Sanduhr.h"
 #include "common/basAllgemein.h"
@@ -258,7 +260,7 @@ void frmAuflisten::SteuerelementeAufbauen() {
     auto* status = new QStatusBar;
     status->setObjectName("sbrStatus");
     status->setSizeGripEnabled(true);
-    m_panel = new QLabel;
+    m_panel = Klartextlabel();
     m_panel->setObjectName("Panel1");
     // A long lesson note must not widen the window.
     m_panel->setMinimumWidth(1);
@@ -308,11 +310,12 @@ QAction* frmAuflisten::Knopf(const QString& Schlüssel) const {
 }
 
 void frmAuflisten::Starten() {
-    setWindowTitle(Auflisten::Fenstertitel());
+    setWindowTitle(Klartext::Fenstertitel(Auflisten::Fenstertitel()));
     const int d = Einstellungen::Aktuell().Lernrichtung;
     zustand.ListenRichtung = qint16(d);
-    m_tbsLernrichtung->setTabText(0, Auflisten::Registertext(d, true));
-    m_tbsLernrichtung->setTabText(1, Auflisten::Registertext(d == 1 ? 0 : 1, false));
+    m_tbsLernrichtung->setTabText(0, Klartext::Beschriftung(Auflisten::Registertext(d, true)));
+    m_tbsLernrichtung->setTabText(
+        1, Klartext::Beschriftung(Auflisten::Registertext(d == 1 ? 0 : 1, false)));
     m_tbsLernrichtung->setCurrentIndex(0);
     zustand.Sortierung = "Nr ASC";
     Knopf("AlleFächer")->setChecked(true);

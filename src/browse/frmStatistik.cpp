@@ -3,6 +3,7 @@
 #include "browse/Statistik.h"
 #include "cardfile/Datum.h"
 #include "cardfile/clsDatenbank.h"
+#include "common/Klartext.h"
 #include "common/Sanduhr.h"
 #include "common/Uhr.h"
 #include "common/basAllgemein.h"
@@ -148,7 +149,7 @@ frmStatistik::frmStatistik(QWidget* Besitzer, const QString& Schriftname) : QDia
     SchriftSetzen(Schriftname, this);
     setFixedSize(FensterBreite, FensterHöhe);
     FensterPlatzieren(this, Fenstername);
-    setWindowTitle("Statistik für " + KarteiName());
+    setWindowTitle(Klartext::Fenstertitel("Statistik für " + KarteiName()));
 }
 
 void frmStatistik::WerkzeugleisteAufbauen() {

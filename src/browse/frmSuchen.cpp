@@ -6,6 +6,8 @@
 #include "cardfile/Schema.h"
 #include "cardfile/clsDatenbank.h"
 #include "common/Dialoge.h"
+#include "common/Klartext.h"
+#include "common/KlartextGui.h"
 #include "common/Sanduhr.h"
 #include "common/basAllgemein.h"
 #include "common/basAllgemeinGui.h"
@@ -187,7 +189,7 @@ void frmSuchen::SteuerelementeAufbauen() {
     m_sbrStatus = new QStatusBar(this);
     m_sbrStatus->setObjectName("sbrStatus");
     m_sbrStatus->setSizeGripEnabled(true);
-    m_panel = new QLabel(m_sbrStatus);
+    m_panel = Klartextlabel({}, m_sbrStatus);
     m_panel->setObjectName("sbrStatusText");
     m_sbrStatus->addWidget(m_panel, 1);
 
@@ -291,8 +293,9 @@ void frmSuchen::DateienEintragen() {
         QCheckBox* k = m_chkSprachen[size_t(n - 1)];
         const QString pfad = Einstellungen::ZuletztGeöffnet(n);
         k->setProperty("Pfad", pfad);
-        k->setToolTip(pfad);
-        k->setText(pfad.isEmpty() ? QStringLiteral("(keine Datei)") : PfadKürzen(pfad, 30, 9));
+        k->setToolTip(Klartext::Tooltip(pfad));
+        k->setText(pfad.isEmpty() ? QStringLiteral("(keine Datei)")
+                                  : Klartext::Beschriftung(PfadKürzen(pfad, 30, 9)));
         const bool nutzbar = !pfad.isEmpty() && QFileInfo(pfad).isFile() &&
                              m_cSuchDB->DBOpen(pfad, false) && m_cSuchDB->AufVer2004BTesten();
         k->setEnabled(nutzbar);
@@ -354,7 +357,7 @@ qint64 frmSuchen::DurchsuchteSeiten() const {
 void frmSuchen::Statustext(const QString& Text) {
     m_panel->setText(Text);
     // A narrow window cuts the text; the tooltip keeps it whole.
-    m_panel->setToolTip(Text);
+    m_panel->setToolTip(Klartext::Tooltip(Text));
 }
 
 void frmSuchen::Suchen() {

@@ -1,5 +1,6 @@
 #include "common/QtDialoge.h"
 
+#include "common/Klartext.h"
 #include "common/Sanduhr.h"
 #include "common/basAllgemeinGui.h"
 
@@ -7,6 +8,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -86,6 +88,14 @@ QMessageBox::StandardButtons qtKnöpfe(Knöpfe Knopf) {
     }
 }
 
+// Title and text show as given, whatever they hold: messages quote card sides, lesson and file
+// names. The format is set before the text, so that the text is never read as markup.
+void klartextSetzen(QMessageBox& Box, const QString& Titel, const QString& Text) {
+    Box.setTextFormat(Qt::PlainText);
+    Box.setWindowTitle(Klartext::Fenstertitel(Titel));
+    Box.setText(QString(Text).replace('\r', '\n'));
+}
+
 Antwort antwort(int Knopf) {
     switch (Knopf) {
     case QMessageBox::Cancel:
@@ -105,8 +115,8 @@ Antwort antwort(int Knopf) {
 Antwort QtDialoge::Meldung(const QString& Text, Knöpfe Knopf, Symbol Zeichen, const QString& Titel,
                            int Hilfekontext) {
     Sanduhr::zurücksetzen();
-    QMessageBox box(qtSymbol(Zeichen), Titel, QString(Text).replace('\r', '\n'), qtKnöpfe(Knopf),
-                    Dialogeltern());
+    QMessageBox box(qtSymbol(Zeichen), QString(), QString(), qtKnöpfe(Knopf), Dialogeltern());
+    klartextSetzen(box, Titel, Text);
     const std::pair<QMessageBox::StandardButton, const char*> beschriftungen[] = {
         {QMessageBox::Yes, "&Ja"},
         {QMessageBox::No, "&Nein"},
@@ -130,12 +140,16 @@ Antwort QtDialoge::Meldung(const QString& Text, Knöpfe Knopf, Symbol Zeichen, c
 std::optional<QString> QtDialoge::Eingabe(const QString& Text, const QString& Titel,
                                           const QString& Vorgabe) {
     Sanduhr::zurücksetzen();
-    bool ok = false;
-    const QString wert = QInputDialog::getText(
-        Dialogeltern(), Titel, QString(Text).replace('\r', '\n'), QLineEdit::Normal, Vorgabe, &ok);
-    if (!ok)
+    QInputDialog dialog(Dialogeltern());
+    dialog.setWindowTitle(Klartext::Fenstertitel(Titel));
+    // The label comes with the first text; it takes the question's text as plain text.
+    dialog.setLabelText(QString());
+    dialog.findChild<QLabel*>()->setTextFormat(Qt::PlainText);
+    dialog.setLabelText(QString(Text).replace('\r', '\n'));
+    dialog.setTextValue(Vorgabe);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return wert;
+    return dialog.textValue();
 }
 
 QStringList QtDialoge::DateiÖffnen(const DateiAuswahl& Auswahl) {
@@ -208,8 +222,8 @@ QString QtDialoge::QtFilter(const QString& Filter) {
 
 void QtDialoge::Fehlermeldung(const QString& Text, const QString& Details) {
     Sanduhr::zurücksetzen();
-    QMessageBox box(QMessageBox::Critical, "Paukwerk", QString(Text).replace('\r', '\n'),
-                    QMessageBox::Ok, Dialogeltern());
+    QMessageBox box(QMessageBox::Critical, QString(), QString(), QMessageBox::Ok, Dialogeltern());
+    klartextSetzen(box, "Paukwerk", Text);
     box.setDetailedText(Details);
     box.exec();
 }

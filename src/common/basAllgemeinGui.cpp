@@ -1,5 +1,6 @@
 #include "common/basAllgemeinGui.h"
 
+#include "common/KlartextGui.h"
 #include "common/QtDialoge.h"
 #include "common/basAllgemein.h"
 #include "settings/Einstellungen.h"
@@ -113,9 +114,11 @@ const char* const GesetzterPlatz = "FensterplatzGesetzt";
 
 class Fortschrittsdialog : public KopierAnzeige {
 public:
-    Fortschrittsdialog(const QString& Quelle, const QString& Ziel)
-        : dialog("'" + QFileInfo(Quelle).fileName() + "' wird nach '" + Ziel + "' kopiert...",
-                 "Abbrechen", 0, 100, Dialogeltern()) {
+    Fortschrittsdialog(const QString& Quelle, const QString& Ziel) : dialog(Dialogeltern()) {
+        dialog.setLabel(Klartextlabel("'" + QFileInfo(Quelle).fileName() + "' wird nach '" + Ziel +
+                                      "' kopiert..."));
+        dialog.setCancelButtonText("Abbrechen");
+        dialog.setRange(0, 100);
         dialog.setWindowTitle("Paukwerk");
         dialog.setWindowModality(Qt::ApplicationModal);
         dialog.setMinimumDuration(0);

@@ -1,5 +1,7 @@
 #include "entry/frmBearbeiten.h"
 
+#include "common/Klartext.h"
+#include "common/KlartextGui.h"
 #include "common/basAllgemeinGui.h"
 #include "entry/Karteneingabe.h"
 #include "entry/frmLektion.h"
@@ -34,7 +36,7 @@ QPushButton* knopf(const QString& Name, const QString& Text, QWidget* Eltern) {
 }
 
 QString titel(const QString& Lektion) {
-    return "Bearbeiten   (" + Lektion + ")";
+    return Klartext::Fenstertitel("Bearbeiten   (" + Lektion + ")");
 }
 
 } // namespace
@@ -53,7 +55,7 @@ frmBearbeiten::frmBearbeiten(clsVergleichen& Vergleich) : vergleich(Vergleich) {
     inhalt->setContentsMargins(8, 8, 8, 4);
     inhalt->setSpacing(4);
     for (int i = 0; i < 2; ++i) {
-        auto* box = new QTextEdit(this);
+        auto* box = new Textfeld(this);
         box->setObjectName(QStringLiteral("rtbBearbeiten(%1)").arg(i));
         // Card sides are plain text; Tab moves on as in every other field.
         box->setAcceptRichText(false);
@@ -91,7 +93,7 @@ frmBearbeiten::frmBearbeiten(clsVergleichen& Vergleich) : vergleich(Vergleich) {
     m_sbrStatus = new QStatusBar(this);
     m_sbrStatus->setObjectName("sbrStatus");
     m_sbrStatus->setSizeGripEnabled(false);
-    m_panel = new QLabel(m_sbrStatus);
+    m_panel = Klartextlabel({}, m_sbrStatus);
     m_sbrStatus->addWidget(m_panel, 1);
 
     auto* fenster = new QVBoxLayout(this);
@@ -193,7 +195,8 @@ void frmBearbeiten::LektionGewählt(const QString& Lektion) {
     gewählteLektion = Lektion;
     setWindowTitle(Lektion == lektionBeimÖffnen
                        ? titel(lektionBeimÖffnen)
-                       : "Lektion Verschieben:  " + lektionBeimÖffnen + "  >>>  " + Lektion);
+                       : Klartext::Fenstertitel("Lektion Verschieben:  " + lektionBeimÖffnen +
+                                                "  >>>  " + Lektion));
 }
 
 void frmBearbeiten::done(int Ergebnis) {

@@ -2,6 +2,8 @@
 
 #include "cardfile/clsDatenbank.h"
 #include "common/Dialoge.h"
+#include "common/Klartext.h"
+#include "common/KlartextGui.h"
 #include "common/basAllgemeinGui.h"
 #include "entry/Lektionen.h"
 #include "peripheral/Hilfe.h"
@@ -45,8 +47,8 @@ frmLektion::frmLektion(QWidget* parent)
     : QDialog(parent), lvwLektion(new QListWidget(this)), cmdHilfe(knopf("cmdHilfe", this)),
       cmdNeu(knopf("cmdNeu", this)), cmdUmbenennen(knopf("cmdUmbenennen", this)),
       cmdLöschen(knopf("cmdLöschen", this)), chkStdEingabeLektion(new QCheckBox(this)),
-      lblHinweis(kleineSchrift(new QLabel(this))),
-      lblHinweisEingeben(kleineSchrift(new QLabel(this))),
+      lblHinweis(kleineSchrift(Klartextlabel({}, this))),
+      lblHinweisEingeben(kleineSchrift(Klartextlabel({}, this))),
       cmdAbbrechen(knopf("cmdAbbrechen", this)), cmdOK(knopf("cmdOK", this)) {
     setObjectName("frmLektion");
     lvwLektion->setObjectName("lvwLektion");
@@ -189,7 +191,7 @@ void frmLektion::ListeFüllen(int Markieren, int HäkchenModus) {
         for (; zeilen && !zeilen->eof(); zeilen->moveNext()) {
             auto* eintrag = new QListWidgetItem(zeilen->value("Lektion").toString());
             eintrag->setData(Qt::UserRole, zeilen->value("Nr").toInt());
-            eintrag->setToolTip(eintrag->text());
+            eintrag->setToolTip(Klartext::Tooltip(eintrag->text()));
             if (häkchenAn) {
                 eintrag->setFlags(eintrag->flags() | Qt::ItemIsUserCheckable);
                 const bool angekreuzt =

@@ -4,6 +4,7 @@
 #include "cardfile/Schema.h"
 #include "cardfile/clsDatenbank.h"
 #include "common/Dialoge.h"
+#include "common/Klartext.h"
 #include "common/Pfade.h"
 #include "common/basAllgemein.h"
 #include "files/Backup.h"
@@ -131,7 +132,7 @@ void frmPaukwerk::ZuletztGeöffnetAnzeigen() {
     for (int a = 1; a <= liste.size(); ++a) {
         QAction* eintrag = Menübefehl(QString("mnuDateien(%1)").arg(a));
         const QString& pfad = liste[a - 1];
-        eintrag->setText(PfadKürzen(pfad, 30, 9, 0).replace('&', "&&"));
+        eintrag->setText(Klartext::Beschriftung(PfadKürzen(pfad, 30, 9, 0)));
         eintrag->setVisible(!pfad.isEmpty());
         eintrag->setEnabled(QFileInfo::exists(pfad));
     }

@@ -1,6 +1,8 @@
 #include "files/frmSicherungen.h"
 
 #include "common/Dialoge.h"
+#include "common/Klartext.h"
+#include "common/KlartextGui.h"
 #include "peripheral/Hilfe.h"
 #include "settings/Einstellungen.h"
 
@@ -67,7 +69,7 @@ QTreeWidgetItem* zeile(const Sicherung& S) {
     for (int s : {SpalteGröße, SpalteKarten})
         z->setTextAlignment(s, Qt::AlignRight | Qt::AlignVCenter);
     for (int s = SpalteZeit; s <= SpalteKarten; ++s)
-        z->setToolTip(s, S.Pfad);
+        z->setToolTip(s, Klartext::Tooltip(S.Pfad));
     if (!S.Mangel.isEmpty()) {
         for (int s = SpalteZeit; s <= SpalteKarten; ++s)
             z->setForeground(s, QColor(0xA0, 0x10, 0x10));
@@ -89,9 +91,10 @@ frmSicherungen::frmSicherungen(const QString& Kartei, Wiederherstellung Ausführ
                                QWidget* Besitzer)
     : QDialog(Besitzer), kartei(Kartei), ausführen(std::move(Ausführen)) {
     setObjectName("frmSicherungen");
-    setWindowTitle("Sicherung wiederherstellen - " + QFileInfo(kartei).fileName());
+    setWindowTitle(
+        Klartext::Fenstertitel("Sicherung wiederherstellen - " + QFileInfo(kartei).fileName()));
 
-    lblKartei = new QLabel(this);
+    lblKartei = Klartextlabel({}, this);
     lblKartei->setObjectName("lblKartei");
     lvwSicherungen = new QTreeWidget(this);
     lvwSicherungen->setObjectName("lvwSicherungen");
@@ -107,7 +110,7 @@ frmSicherungen::frmSicherungen(const QString& Kartei, Wiederherstellung Ausführ
     kopf->setSectionResizeMode(QHeaderView::ResizeToContents);
     kopf->setSectionResizeMode(SpalteArt, QHeaderView::Stretch);
     lblKartei->setBuddy(lvwSicherungen);
-    lblOrdner = new QLabel(this);
+    lblOrdner = Klartextlabel({}, this);
     lblOrdner->setObjectName("lblOrdner");
     lblOrdner->setWordWrap(true);
 
@@ -147,7 +150,8 @@ frmSicherungen::frmSicherungen(const QString& Kartei, Wiederherstellung Ausführ
 }
 
 void frmSicherungen::Einlesen() {
-    const QString name = QFileInfo(kartei).fileName();
+    // The label carries the list's access key: an "&" of the name is no key.
+    const QString name = Klartext::Beschriftung(QFileInfo(kartei).fileName());
     liste = Sicherungen::Auflisten(kartei);
     lvwSicherungen->clear();
     for (const Sicherung& s : liste)
@@ -158,8 +162,7 @@ void frmSicherungen::Einlesen() {
     lblOrdner->setText(
         anzahl > 0 ? QString("Beim ersten Öffnen eines Tages wird die Kartei gesichert, nach "
                              "%1;\ndie letzten %2 Sicherungen bleiben erhalten.")
-                         .arg(ordnerText(Sicherungen::Ordner(kartei)))
-                         .arg(anzahl)
+                         .arg(ordnerText(Sicherungen::Ordner(kartei)), QString::number(anzahl))
                    : "Die täglichen Sicherungen sind ausgeschaltet (Anzahl Sicherungen = 0).");
     const auto erste = std::find_if(liste.begin(), liste.end(),
                                     [](const Sicherung& S) { return S.Mangel.isEmpty(); });
@@ -185,7 +188,8 @@ void frmSicherungen::cmdWiederherstellenKlick() {
     const Sicherung* s = Gewählt();
     if (!s)
         return;
-    const QString name = QFileInfo(kartei).fileName();
+    // The label carries the list's access key: an "&" of the name is no key.
+    const QString name = Klartext::Beschriftung(QFileInfo(kartei).fileName());
     const QString frage = "Soll " + name + " durch " + bezeichnung(*s) + " (" +
                           Deutsch.toString(s->Karteikarten) +
                           " Karteikarten) ersetzt werden?\r\rDer jetzige Stand von " + name +

@@ -1,6 +1,7 @@
 #include "import/Importliste.h"
 
 #include "cardfile/Datum.h"
+#include "common/Klartext.h"
 #include "common/basAllgemein.h"
 
 #include <QCollator>
@@ -128,7 +129,8 @@ int Importliste::columnCount(const QModelIndex& Eltern) const {
 QVariant Importliste::data(const QModelIndex& Index, int Rolle) const {
     if (!Index.isValid() || (Rolle != Qt::DisplayRole && Rolle != Qt::ToolTipRole))
         return {};
-    return Text(Index.row(), Index.column());
+    const QString text = Text(Index.row(), Index.column());
+    return Rolle == Qt::ToolTipRole ? Klartext::Tooltip(text) : text;
 }
 
 QVariant Importliste::headerData(int Abschnitt, Qt::Orientation Richtung, int Rolle) const {

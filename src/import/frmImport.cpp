@@ -2,6 +2,7 @@
 
 #include "cardfile/clsDatenbank.h"
 #include "common/Dialoge.h"
+#include "common/KlartextGui.h"
 #include "common/Pfade.h"
 #include "common/Sanduhr.h"
 #include "common/basAllgemein.h"
@@ -317,9 +318,9 @@ void frmImport::SteuerelementeAufbauen() {
     m_sbrStatus = new QStatusBar(this);
     m_sbrStatus->setObjectName("sbrStatus");
     m_sbrStatus->setSizeGripEnabled(false);
-    m_panel1 = new QLabel(m_sbrStatus);
+    m_panel1 = Klartextlabel({}, m_sbrStatus);
     m_panel1->setObjectName("Panel(1)");
-    m_panel2 = new QLabel(m_sbrStatus);
+    m_panel2 = Klartextlabel({}, m_sbrStatus);
     m_panel2->setObjectName("Panel(2)");
     m_sbrStatus->addWidget(m_panel1, 1);
     m_sbrStatus->addWidget(m_panel2, 1);
@@ -382,7 +383,7 @@ void frmImport::PanelAufbauen() {
     connect(PanelKnopf("cmdÖffnenUndSpeichern"), &QPushButton::clicked, this,
             [this] { FremdDateienÖffnen(true); });
     connect(PanelKnopf("cmdSpeichern"), &QPushButton::clicked, this, [this] { FremdSpeichern(); });
-    m_lblDatei = new QLabel("Dateiname", m_Picture1);
+    m_lblDatei = Klartextlabel("Dateiname", m_Picture1);
     m_lblDatei->setObjectName("lblDatei");
     // In a narrow window the file name gives way, not the buttons.
     m_lblDatei->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

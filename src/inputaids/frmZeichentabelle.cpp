@@ -1,6 +1,7 @@
 #include "inputaids/frmZeichentabelle.h"
 
 #include "common/Dialoge.h"
+#include "common/KlartextGui.h"
 #include "common/basAllgemein.h"
 #include "common/basAllgemeinGui.h"
 #include "inputaids/Systemprogramme.h"
@@ -168,7 +169,7 @@ frmZeichentabelle::frmZeichentabelle() {
     m_sbrStatus = new QStatusBar(this);
     m_sbrStatus->setObjectName("sbrStatus");
     m_sbrStatus->setSizeGripEnabled(false);
-    m_panel = new QLabel(m_sbrStatus);
+    m_panel = Klartextlabel({}, m_sbrStatus);
     m_sbrStatus->addWidget(m_panel, 1);
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);

@@ -1,5 +1,7 @@
 #include "learning/frmAntwort.h"
 
+#include "common/Klartext.h"
+#include "common/KlartextGui.h"
 #include "common/basAllgemeinGui.h"
 #include "compare/clsVergleichen.h"
 #include "settings/Einstellungen.h"
@@ -47,7 +49,8 @@ void hintergrundSetzen(QWidget* W, quint32 Wert) {
 
 QLabel* label(QWidget* Eltern, const QString& Name, const QString& Text, int LinksTwips,
               int ObenTwips) {
-    auto* l = new QLabel(Text, Eltern);
+    // The labels show card sides, explanations and lesson names as they are.
+    QLabel* l = Klartextlabel(Text, Eltern);
     l->setObjectName(Name);
     l->move(px(LinksTwips), px(ObenTwips));
     l->adjustSize();
@@ -197,7 +200,7 @@ Antwortwahl frmAntwort::AntwortAnzeigen(const KarteikartenSatz& Karte, bool Rich
         lblWeiter->setText("Weiter");
         lblLösungszeile->setToolTip("Weiter mit der Eingabetaste");
     }
-    setWindowTitle(Erklärung);
+    setWindowTitle(Klartext::Fenstertitel(Erklärung));
     lblLösungszeile->setText(Lösung);
     cmdVorlesen->Aktualisieren();
     lblNachsicht->setText(Nachsicht);

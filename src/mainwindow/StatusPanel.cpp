@@ -1,5 +1,8 @@
 #include "mainwindow/StatusPanel.h"
 
+#include "common/Klartext.h"
+#include "common/KlartextGui.h"
+
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,7 +12,7 @@ constexpr int Bildgröße = 16;
 }
 
 StatusPanel::StatusPanel(const QString& Schlüssel, QWidget* parent)
-    : QFrame(parent), bild(new QLabel(this)), text(new QLabel(this)) {
+    : QFrame(parent), bild(new QLabel(this)), text(Klartextlabel({}, this)) {
     setObjectName(Schlüssel);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     auto* zeile = new QHBoxLayout(this);
@@ -48,7 +51,7 @@ void StatusPanel::TextEinpassen() {
     const QString gezeigt =
         text->fontMetrics().elidedText(volltext, Qt::ElideRight, text->contentsRect().width());
     text->setText(gezeigt);
-    setToolTip(gezeigt == volltext ? hinweis : volltext);
+    setToolTip(Klartext::Tooltip(gezeigt == volltext ? hinweis : volltext));
 }
 
 bool StatusPanel::eventFilter(QObject* Objekt, QEvent* Ereignis) {

@@ -1,5 +1,7 @@
 #include "mainwindow/Textrahmen.h"
 
+#include "common/Klartext.h"
+
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
@@ -9,6 +11,7 @@
 void Textrahmen::setRandLabel(QLabel* Label) {
     randLabel = Label;
     Label->setParent(this);
+    Label->setTextFormat(Qt::PlainText);
     Label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Label->setContentsMargins(3, 0, 3, 0);
     Label->installEventFilter(this);
@@ -45,7 +48,8 @@ bool Textrahmen::eventFilter(QObject* Objekt, QEvent* Ereignis) {
     const QRect fläche = randLabel->contentsRect();
     const QString text =
         randLabel->fontMetrics().elidedText(randLabel->text(), Qt::ElideRight, fläche.width());
-    randLabel->setToolTip(text == randLabel->text() ? QString() : randLabel->text());
+    randLabel->setToolTip(text == randLabel->text() ? QString()
+                                                    : Klartext::Tooltip(randLabel->text()));
     if (text.isEmpty())
         return true;
     const int breite = randLabel->fontMetrics().horizontalAdvance(text) + 6;

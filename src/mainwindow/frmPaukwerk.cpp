@@ -1,5 +1,6 @@
 #include "mainwindow/frmPaukwerk.h"
 
+#include "common/KlartextGui.h"
 #include "common/QtDialoge.h"
 #include "common/basAllgemeinGui.h"
 #include "compare/clsVergleichen.h"
@@ -211,7 +212,7 @@ QWidget* frmPaukwerk::TextrahmenAufbauen(int Index) {
     spalte->setContentsMargins(6, 4, 6, 4);
     spalte->setSpacing(1);
 
-    auto* feld = new QTextEdit;
+    auto* feld = new Textfeld;
     feld->setObjectName(arrayName("rtbTextbox", Index));
     feld->setAcceptRichText(true);
     feld->setTabChangesFocus(true);
@@ -229,7 +230,7 @@ QWidget* frmPaukwerk::TextrahmenAufbauen(int Index) {
     m_lblTastaturLayout[Index] = layout;
 
     if (Index == 1) {
-        m_lblWLösungswörter = new QLabel("Diese Eingabe erwartet ...");
+        m_lblWLösungswörter = Klartextlabel("Diese Eingabe erwartet ...");
         m_lblWLösungswörter->setObjectName("lblWLösungswörter");
         m_lblWLösungswörter->setAlignment(Qt::AlignCenter);
         QPalette dunkelrot = m_lblWLösungswörter->palette();

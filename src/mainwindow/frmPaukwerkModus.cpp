@@ -1,6 +1,8 @@
 #include "mainwindow/frmPaukwerk.h"
 
 #include "cardfile/clsDatenbank.h"
+#include "common/Klartext.h"
+#include "common/KlartextGui.h"
 #include "entry/Lektionen.h"
 #include "entry/frmLektion.h"
 #include "inputaids/clsTastatur.h"
@@ -24,10 +26,7 @@ namespace {
 // shows it whole.
 void titelSetzen(QGroupBox* Rahmen, const QString& Titel) {
     const int rand = 16;
-    const QString gezeigt =
-        Rahmen->fontMetrics().elidedText(Titel, Qt::ElideRight, Rahmen->width() - rand);
-    Rahmen->setTitle(gezeigt);
-    Rahmen->setToolTip(gezeigt == Titel ? QString() : Titel);
+    Rahmen->setTitle(KurzeBeschriftung(Rahmen, Titel, Rahmen->width() - rand));
 }
 
 } // namespace
@@ -134,10 +133,11 @@ void frmPaukwerk::ModusBlockC(int Fach, int NeuerModus) {
         MenüFreigeben("mnuDatei", false);
         MenüFreigeben("mnuKarteikarten", false);
         MenüFreigeben("mnuExtras", false);
-        Menübefehl("mnuBeenden")->setText("Lernen - " + fachname + " beenden");
+        Menübefehl("mnuBeenden")
+            ->setText(Klartext::Beschriftung("Lernen - " + fachname + " beenden"));
         Freigeben("mnuInfoÜberKarteikarte", true);
         Freigeben("mnuErsterBuchstabe", true);
-        m_fraStopp->setTitle("Lernen - " + fachname);
+        m_fraStopp->setTitle(Klartext::Beschriftung("Lernen - " + fachname));
         m_fraFach->setEnabled(false);
         titelSetzen(m_fraEnter, "Karteikarten Vergleichen");
         TextfeldSetzen(0, true, true, rahmenfarbe);
@@ -165,18 +165,15 @@ void frmPaukwerk::ModusBlockD() {
     const KarteiEinstellungen& e = Einstellungen::Aktuell();
     const bool mutterOben = e.Lernrichtung == 1;
     const int mutterFeld = mutterOben ? 0 : 1;
-    if (e.Themengebiet) {
-        m_fraTextbox[mutterFeld]->setTitle("Frage");
-        m_fraTextbox[1 - mutterFeld]->setTitle("Antwort");
-        setWindowTitle("Paukwerk - Themengebiet " + KarteiName() + " - " + fensterTag);
-    } else {
-        m_fraTextbox[mutterFeld]->setTitle(e.Muttersprache);
-        m_fraTextbox[1 - mutterFeld]->setTitle(KarteiName());
-        setWindowTitle("Paukwerk - " + m_fraTextbox[0]->title() + "/" + m_fraTextbox[1]->title() +
-                       " - " + fensterTag);
-    }
-    Menübefehl("mnuLernrichtung")
-        ->setText(m_fraTextbox[1]->title() + "/" + m_fraTextbox[0]->title());
+    std::array<QString, 2> titel;
+    titel[mutterFeld] = e.Themengebiet ? "Frage" : e.Muttersprache;
+    titel[1 - mutterFeld] = e.Themengebiet ? "Antwort" : KarteiName();
+    for (int i = 0; i < 2; ++i)
+        m_fraTextbox[i]->setTitle(Klartext::Beschriftung(titel[i]));
+    setWindowTitle(Klartext::Fenstertitel(
+        e.Themengebiet ? "Paukwerk - Themengebiet " + KarteiName() + " - " + fensterTag
+                       : "Paukwerk - " + titel[0] + "/" + titel[1] + " - " + fensterTag));
+    Menübefehl("mnuLernrichtung")->setText(Klartext::Beschriftung(titel[1] + "/" + titel[0]));
     m_rtbTextbox[0]->clear();
     m_rtbTextbox[1]->clear();
     TastaturlayoutsAnzeigen();

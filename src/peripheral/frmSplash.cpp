@@ -1,5 +1,6 @@
 #include "peripheral/frmSplash.h"
 
+#include "common/KlartextGui.h"
 #include "peripheral/Karteikasten.h"
 #include "peripheral/Programm.h"
 #include "settings/Einstellungen.h"
@@ -19,7 +20,8 @@ constexpr int LetzterTakt = 21;
 
 QLabel* roterText(const QString& Name, const QString& Text, int Punkte, bool Fett,
                   QWidget* Eltern) {
-    auto* label = new QLabel(Text, Eltern);
+    // The start count comes from the settings file, which a user may have edited.
+    QLabel* label = Klartextlabel(Text, Eltern);
     label->setObjectName(Name);
     QFont schrift = label->font();
     schrift.setPointSize(Punkte);

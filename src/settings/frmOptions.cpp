@@ -1,6 +1,8 @@
 #include "settings/frmOptions.h"
 
 #include "common/Dialoge.h"
+#include "common/Klartext.h"
+#include "common/KlartextGui.h"
 #include "common/Uhr.h"
 #include "common/basAllgemein.h"
 #include "common/basAllgemeinGui.h"
@@ -98,14 +100,6 @@ QWidget* zeile(QWidget* Eltern, std::initializer_list<QWidget*> Teile) {
     return z;
 }
 
-// A name in a caption: shortened to Breite pixels with "...", whole in the tooltip, and an "&"
-// shown as itself rather than marking an access key.
-QString beschriftung(QWidget* W, const QString& Name, int Breite) {
-    const QString kurz = W->fontMetrics().elidedText(Name, Qt::ElideRight, Breite);
-    W->setToolTip(kurz == Name ? QString() : Name);
-    return QString(kurz).replace('&', "&&");
-}
-
 // A short explanation under an option, indented to its text and in the muted colour.
 QLabel* hilfezeile(const QString& Text, QWidget* Eltern) {
     auto* l = new QLabel(Text, Eltern);
@@ -145,7 +139,7 @@ void frmOptions::Anzeigen(QWidget* Besitzer, int Tab) {
 frmOptions::frmOptions(QWidget* Besitzer, int Tab)
     : QDialog(Besitzer), vorher(Einstellungen::Aktuell()) {
     setObjectName(Fenstername);
-    setWindowTitle("Optionen für " + KarteiName());
+    setWindowTitle(Klartext::Fenstertitel("Optionen für " + KarteiName()));
 
     m_tbsOptions = new QTabWidget(this);
     m_tbsOptions->setObjectName("tbsOptions");
@@ -203,7 +197,7 @@ QWidget* frmOptions::AllgemeinAufbauen() {
     auto* seite = new QWidget;
     fraThema = new QGroupBox(seite);
     fraThema->setObjectName("fraThema");
-    fraThema->setTitle(beschriftung(fraThema, KarteiName(), px(5000)) + " ist...");
+    fraThema->setTitle(KurzeBeschriftung(fraThema, KarteiName(), px(5000)) + " ist...");
     cboThemengebiet =
         liste("cboThemengebiet", {"...eine Fremdsprache", "...ein Themengebiet"}, fraThema);
     for (int i = 0; i < 2; ++i) {
@@ -481,11 +475,11 @@ void frmOptions::Füllen() {
     chkStdEingabeLektion->setEnabled(eigeneLektion);
     chkStdEingabeLektion->setToolTip({});
     chkStdEingabeLektion->setText(
-        eigeneLektion
-            ? "Neue Karteikarten immer in '" +
-                  beschriftung(chkStdEingabeLektion, Lektion(e.StandardEingabeLektion), px(3000)) +
-                  "' eingeben"
-            : ImmerDieselbeLektion);
+        eigeneLektion ? "Neue Karteikarten immer in '" +
+                            KurzeBeschriftung(chkStdEingabeLektion,
+                                              Lektion(e.StandardEingabeLektion), px(3000)) +
+                            "' eingeben"
+                      : ImmerDieselbeLektion);
     chkBackup->setChecked(e.AutomatischesBackup);
 
     for (int i = 1; i <= 5; ++i) {

@@ -6,6 +6,7 @@
 #include "browse/SucheErgebnisse.h"
 #include "browse/SucheLauf.h"
 #include "cardfile/clsDatenbank.h"
+#include "common/Klartext.h"
 #include "common/Pfade.h"
 #include "import/Importdaten.h"
 #include "mainwindow/frmPaukwerk.h"
@@ -109,7 +110,7 @@ TEST_F(frmSuchenTest, OeffnenSperrtDasHauptfensterUndZeigtDieDateien) {
                                      "Kaputt.PW (gesperrt)", "(keine Datei) (gesperrt)",
                                      "(keine Datei) (gesperrt)", "(keine Datei) (gesperrt)",
                                      "(keine Datei) (gesperrt)"}));
-    EXPECT_EQ(box(f, 3)->toolTip(), weg);
+    EXPECT_EQ(box(f, 3)->toolTip(), Klartext::Tooltip(weg));
     EXPECT_FALSE(kind<QPushButton>(f, "cmdSuchen")->isEnabled());
     auto* modus = kind<QComboBox>(f, "cboSuchenmodus");
     EXPECT_EQ(modus->count(), 3);

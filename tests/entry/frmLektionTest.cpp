@@ -1,5 +1,6 @@
 #include "entry/frmLektion.h"
 #include "cardfile/clsDatenbank.h"
+#include "common/Klartext.h"
 #include "entry/Lektionen.h"
 #include "settings/KarteiEinstellungen.h"
 #include "support/ScriptedDialoge.h"
@@ -202,7 +203,7 @@ TEST_F(frmLektionTest, NeueLektionMitHochkommaUndDoppelteWirdAbgewiesen) {
         EXPECT_EQ(liste()->count(), 6);
         klicken("cmdNeu");
         EXPECT_EQ(markiert(), QString(200, u'x'));
-        EXPECT_EQ(liste()->currentItem()->toolTip(), QString(200, u'x'));
+        EXPECT_EQ(liste()->currentItem()->toolTip(), Klartext::Tooltip(QString(200, u'x')));
         klicken("cmdOK");
     });
     dialog.ShowAuswählen(&besitzer);

@@ -7,6 +7,7 @@
 #include "browse/frmSuchen.h"
 #include "cardfile/Datum.h"
 #include "cardfile/clsDatenbank.h"
+#include "common/Klartext.h"
 #include "entry/frmLektion.h"
 #include "learning/frmAntwort.h"
 #include "mainwindow/StatusPanel.h"
@@ -144,7 +145,8 @@ TEST_F(TextePassen, HauptfensterUndAntwortfensterBeiGroßenZahlenUndLangenTexten
     // tooltip names the whole lesson.
     Einstellungen::Aktuell().StandardEingabeLektion = 101;
     f->ModusSetzen(0, ModusEingeben);
-    EXPECT_EQ(f->fraEnter()->toolTip(), "Karteikarten Speichern in " + LangeLektion);
+    EXPECT_EQ(f->fraEnter()->toolTip(),
+              Klartext::Tooltip("Karteikarten Speichern in " + LangeLektion));
     // The hint on alternatives has the whole status bar.
     EXPECT_TRUE(QTest::qWaitFor([&] { return f->Panel(1)->toolTip().isEmpty(); }));
     EXPECT_EQ(abgeschnitten(f), QStringList());
@@ -185,7 +187,7 @@ TEST_F(TextePassen, HauptfensterUndAntwortfensterBeiGroßenZahlenUndLangenTexten
     StatusPanel* panel = f->Panel(1);
     EXPECT_TRUE(panel->Text().endsWith(" wurden im Lernfach 1 gespeichert"))
         << panel->Text().toStdString();
-    EXPECT_EQ(panel->toolTip(), panel->Text());
+    EXPECT_EQ(panel->toolTip(), Klartext::Tooltip(panel->Text()));
     EXPECT_EQ(abgeschnitten(f), QStringList());
 }
 
