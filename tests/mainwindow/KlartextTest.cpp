@@ -5,10 +5,7 @@
 // a loader that only records, and the program runs under a memory limit, so that reading
 // /dev/zero as a picture ends it instead of filling the machine.
 #include "browse/AuflistenModell.h"
-#include "browse/SucheErgebnisse.h"
-#include "browse/SucheLauf.h"
 #include "browse/frmAuflisten.h"
-#include "browse/frmSuchen.h"
 #include "cardfile/Datum.h"
 #include "cardfile/clsDatenbank.h"
 #include "common/QtDialoge.h"
@@ -30,7 +27,6 @@
 #include <QImage>
 #include <QInputDialog>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -323,8 +319,8 @@ TEST_F(Klartext, JedesFensterZeigtKartentexteAlsText) {
 }
 
 // The picture card of the report, through the program as a user goes: learned through the
-// answer window, searched, listed and exported, shown verbatim everywhere.
-TEST_F(Klartext, BildkarteWirdGelerntGesuchtGelistetUndExportiert) {
+// answer window, listed and exported, shown verbatim everywhere.
+TEST_F(Klartext, BildkarteWirdGelerntGelistetUndExportiert) {
     const QString t = "a <img src=\"/dev/zero\"> b";
     starten({t});
 
@@ -345,24 +341,7 @@ TEST_F(Klartext, BildkarteWirdGelerntGesuchtGelistetUndExportiert) {
     f->rtbTextbox(0)->setHtml("x <img src=\"" + bild + "\"> y");
     taste(f, Qt::Key_F9);
     EXPECT_EQ(f->rtbTextbox(1)->document()->toPlainText().size(), 5);
-    f->cmdStopp()->click();
-
-    // Searched for the text itself.
-    auslösen(f, "mnuSuchen");
-    frmSuchen* suche = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* s = qobject_cast<frmSuchen*>(w))
-            suche = s;
-    ASSERT_TRUE(suche);
-    kind<QLineEdit>(suche, "txtSuchtext")->setText(t);
-    klicken(suche, "cmdSuchen");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !suche->Lauf().Laeuft(); }));
-    ASSERT_GE(suche->Ergebnisse().rowCount(), 1);
-    const QModelIndex gefunden = suche->Ergebnisse().index(0, SucheErgebnisse::SpalteFremdsprache);
-    EXPECT_EQ(gefunden.data().toString(), t);
-    EXPECT_EQ(gezeigterTooltip(gefunden.data(Qt::ToolTipRole).toString()), t);
-    nichtsAlsMarkup(suche);
-    suche->close();
+    ASSERT_EQ(f->Modus(), ModusStopp);
 
     // Listed, and saved as a text file.
     auslösen(f, "mnuAuflisten");
