@@ -5,7 +5,10 @@
 // a loader that only records, and the program runs under a memory limit, so that reading
 // /dev/zero as a picture ends it instead of filling the machine.
 #include "browse/AuflistenModell.h"
+#include "browse/SucheErgebnisse.h"
+#include "browse/SucheLauf.h"
 #include "browse/frmAuflisten.h"
+#include "browse/frmSuchen.h"
 #include "cardfile/Datum.h"
 #include "cardfile/clsDatenbank.h"
 #include "common/QtDialoge.h"
@@ -27,6 +30,7 @@
 #include <QImage>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -319,8 +323,8 @@ TEST_F(Klartext, JedesFensterZeigtKartentexteAlsText) {
 }
 
 // The picture card of the report, through the program as a user goes: learned through the
-// answer window, listed and exported, shown verbatim everywhere.
-TEST_F(Klartext, BildkarteWirdGelerntGelistetUndExportiert) {
+// answer window, listed, exported and searched, shown verbatim everywhere.
+TEST_F(Klartext, BildkarteWirdGelerntGelistetExportiertUndGesucht) {
     const QString t = "a <img src=\"/dev/zero\"> b";
     starten({t});
 
@@ -367,6 +371,24 @@ TEST_F(Klartext, BildkarteWirdGelerntGelistetUndExportiert) {
     EXPECT_TRUE(gespeichert.contains("a <img src=") && gespeichert.contains("/dev/zero"))
         << gespeichert.toStdString();
     auflisten->close();
+
+    // Searched for a part of it ("/" separates alternatives of a solution word, so the whole
+    // text matches no word of itself).
+    auslösen(f, "mnuSuchen");
+    frmSuchen* suche = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* s = qobject_cast<frmSuchen*>(w))
+            suche = s;
+    ASSERT_TRUE(suche);
+    kind<QLineEdit>(suche, "txtSuchtext")->setText("img");
+    klicken(suche, "cmdSuchen");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !suche->Lauf().Laeuft(); }));
+    ASSERT_GE(suche->Ergebnisse().rowCount(), 1);
+    const QModelIndex gefunden = suche->Ergebnisse().index(0, SucheErgebnisse::SpalteFremdsprache);
+    EXPECT_EQ(gefunden.data().toString(), t);
+    EXPECT_EQ(gezeigterTooltip(gefunden.data(Qt::ToolTipRole).toString()), t);
+    nichtsAlsMarkup(suche);
+    suche->close();
 }
 
 } // namespace
