@@ -8,6 +8,7 @@
 #include "browse/SucheErgebnisse.h"
 #include "browse/SucheLauf.h"
 #include "browse/frmAuflisten.h"
+#include "browse/frmStatistik.h"
 #include "browse/frmSuchen.h"
 #include "cardfile/Datum.h"
 #include "cardfile/clsDatenbank.h"
@@ -21,6 +22,7 @@
 #include "mainwindow/frmPaukwerk.h"
 #include "settings/Einstellungen.h"
 #include "settings/KarteiEinstellungen.h"
+#include "settings/frmOptions.h"
 #include "support/GuiTestBase.h"
 
 #include <QAbstractButton>
@@ -162,8 +164,8 @@ protected:
     }
     // Englisch.PW with a lesson and a card for each text (both sides the text, box 1, entered
     // and learned long ago), the main window on it.
-    void starten(const QStringList& Texte) {
-        const QString kartei = neueKartei("Englisch.PW");
+    void starten(const QStringList& Texte, const QString& Datei = "Englisch.PW") {
+        const QString kartei = neueKartei(Datei);
         clsDatenbank db;
         ASSERT_TRUE(db.DBOpen(kartei, true));
         for (const QString& t : Texte) {
@@ -320,6 +322,22 @@ TEST_F(Klartext, JedesFensterZeigtKartentexteAlsText) {
             EXPECT_EQ(i.data(Qt::DisplayRole).toString(), texte[r]);
             EXPECT_EQ(gezeigterTooltip(i.data(Qt::ToolTipRole).toString()), texte[r]);
         }
+}
+
+// A card file's name in the titles and captions of the windows that name it.
+TEST_F(Klartext, KarteinameInTitelnUndBeschriftungen) {
+    const QString name = "&amp; <i>x [*] %1";
+    starten({"<b>x</b>"}, name + ".PW");
+    imDialog<frmOptions>([&](frmOptions* o) {
+        EXPECT_EQ(gezeigterTitel(o), "Optionen für " + name);
+        EXPECT_EQ(gezeigteBeschriftung(kind<QGroupBox>(o, "fraThema")->title()), name + " ist...");
+        nichtsAlsMarkup(o);
+    });
+    frmOptions::Anzeigen(f);
+    frmStatistik statistik(f, f->font().family());
+    statistik.show();
+    EXPECT_EQ(gezeigterTitel(&statistik), "Statistik für " + name);
+    nichtsAlsMarkup(&statistik);
 }
 
 // The picture card of the report, through the program as a user goes: learned through the
