@@ -1,5 +1,7 @@
 #include "browse/AuflistenTextdatei.h"
 
+#include "import/Textleser.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -29,7 +31,7 @@ QByteArray Textdatei(const Liste& Liste, const QString& Muttersprache,
                       '\t' + einzeilig(Fremdsprache).toUtf8() + "\tTags\n";
     for (const Karte& k : Liste.Karten)
         text += feld(k.Mutterwort) + '\t' + feld(k.Fremdwort) + '\t' +
-                feld(einzeilig(k.Lektion).trimmed().replace(' ', '_')) + '\n';
+                feld(Leser::LektionAlsTag(einzeilig(k.Lektion).trimmed())) + '\n';
     return text;
 }
 

@@ -3,6 +3,7 @@
 #include "cardfile/Datum.h"
 #include "common/Klartext.h"
 #include "common/basAllgemein.h"
+#include "entry/Karteneingabe.h"
 
 #include <QCollator>
 #include <QLocale>
@@ -61,7 +62,11 @@ bool istTextspalte(int Spalte) {
 
 } // namespace
 
-Importliste::Importliste(QObject* parent) : QAbstractTableModel(parent) {}
+Importliste::Importliste(QObject* parent) : QAbstractTableModel(parent) {
+    // Case plays no part in a check; the sides need not be upper-cased for it.
+    prüfung.setGrossKleinschreibung(true);
+    connect(&prüfung, &clsVergleichen::Fehler, this, [this](int Grund) { grund = Grund; });
+}
 
 void Importliste::ZeilenSetzen(std::vector<ImportZeile> Neu) {
     beginResetModel();
@@ -126,9 +131,28 @@ int Importliste::columnCount(const QModelIndex& Eltern) const {
     return Eltern.isValid() ? 0 : Spaltenzahl;
 }
 
+Importliste::Mangel Importliste::ZeileMangel(int Zeile) const {
+    const ImportZeile& z = zeilen.at(size_t(Zeile));
+    const int seite = Karteneingabe::UngültigeSeite(prüfung, z.Mutterwort, z.Fremdwort);
+    if (seite < 0)
+        return {};
+    const int spalte = seite == 0 ? Mutterwort : Fremdwort;
+    return {spalte, QString::fromUtf8(Überschriften[spalte]) + ": " + prüfung.FehlerMeldung(grund)};
+}
+
+int Importliste::Markierte() const {
+    int n = 0;
+    for (int i = 0; i < rowCount(); ++i)
+        n += ZeileMangel(i).Spalte >= 0;
+    return n;
+}
+
 QVariant Importliste::data(const QModelIndex& Index, int Rolle) const {
     if (!Index.isValid() || (Rolle != Qt::DisplayRole && Rolle != Qt::ToolTipRole))
         return {};
+    if (Rolle == Qt::ToolTipRole && (Index.column() == Mutterwort || Index.column() == Fremdwort))
+        if (const Mangel m = ZeileMangel(Index.row()); m.Spalte == Index.column())
+            return m.Grund; // fixed texts, no markup
     const QString text = Text(Index.row(), Index.column());
     return Rolle == Qt::ToolTipRole ? Klartext::Tooltip(text) : text;
 }

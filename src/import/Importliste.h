@@ -1,5 +1,7 @@
 #pragma once
 
+#include "compare/clsVergleichen.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 #include <vector>
@@ -59,6 +61,16 @@ public:
     // Text of a cell as the list shows it.
     QString Text(int Zeile, int Spalte) const;
 
+    // Why a row's card could never be answered as it stands, by the rules of typed cards
+    // (an unclosed bracket, no word): the side's column and the reason; Spalte -1 when the
+    // card is sound. Such rows are marked; the learner decides whether to import them.
+    struct Mangel {
+        int Spalte = -1;
+        QString Grund;
+    };
+    Mangel ZeileMangel(int Zeile) const;
+    int Markierte() const;
+
     int rowCount(const QModelIndex& Eltern = {}) const override;
     int columnCount(const QModelIndex& Eltern = {}) const override;
     QVariant data(const QModelIndex& Index, int Rolle = Qt::DisplayRole) const override;
@@ -69,4 +81,7 @@ public:
 
 private:
     std::vector<ImportZeile> zeilen;
+    // Checks the sides; Fehler gives the reason of the last check.
+    mutable clsVergleichen prüfung;
+    mutable int grund = -1;
 };

@@ -48,6 +48,8 @@ struct Leseergebnis {
     // Empty when the reading went well; else the German description. Rows read before the
     // fault stay in Zeilen, unless the file turned out damaged: then there are none.
     QString Fehler;
+    // The message may add that the file type chosen could be the wrong one.
+    bool TypHinweis = true;
     // What the engine said about the fault, for the details of the message.
     QString Details;
     // The source stays open for the merges of lessons and learning times; nothing for box

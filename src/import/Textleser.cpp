@@ -20,13 +20,20 @@ namespace {
 // Larger files are refused rather than read until memory runs out.
 constexpr qint64 HöchsteDateigröße = 200 * 1000 * 1000;
 
-// A fault of one line; the reader puts the file's name before it.
+// A fault of one line: the reading stops there.
 struct Zeilenfehler {
-    QString text;
+    int zeile;
+    QString grund;
 };
 
-Zeilenfehler fehler(int Zeile, const QString& Text) {
-    return {"Zeile " + QString::number(Zeile) + ": " + Text};
+Zeilenfehler fehler(int Zeile, const QString& Grund) {
+    return {Zeile, Grund};
+}
+
+QString trennername(QChar Trenner) {
+    static const QHash<QChar, QString> namen = {
+        {'\t', "Tabulator"}, {';', "Semikolon"}, {',', "Komma"}, {' ', "Leerzeichen"}};
+    return namen.value(Trenner, "'" + QString(Trenner) + "'");
 }
 
 QString dekodieren(const QByteArray& Bytes) {
@@ -42,6 +49,11 @@ QString dekodieren(const QByteArray& Bytes) {
         return text;
     text.clear(); // not kept beside the second decoding
     return AusWindows1252(Bytes);
+}
+
+// Text has no NUL bytes, unless it is UTF-16; every database file has some.
+bool textInhalt(const QByteArray& Bytes) {
+    return Bytes.startsWith("\xFF\xFE") || Bytes.startsWith("\xFE\xFF") || !Bytes.contains('\0');
 }
 
 bool zeilenende(QChar Zeichen) {
@@ -107,7 +119,7 @@ struct Datensatz {
 // The records of the text, field by field, with quotes as in RFC 4180.
 class Datensätze {
 public:
-    explicit Datensätze(QString Text) : text(std::move(Text)) {}
+    explicit Datensätze(QString Text, qsizetype Anfang = 0) : text(std::move(Text)), pos(Anfang) {}
 
     bool ende() const { return pos >= text.size(); }
     int zeile() const { return zeilennummer; }
@@ -148,7 +160,7 @@ public:
 
 private:
     const QString text;
-    qsizetype pos = 0;
+    qsizetype pos;
     int zeilennummer = 1;
 
     void zeilenendeÜberspringen() {
@@ -184,7 +196,8 @@ private:
         while (true) {
             const qsizetype schluss = text.indexOf('"', pos);
             if (schluss < 0)
-                throw fehler(Anfang, "Anführungszeichen ohne Ende");
+                throw fehler(Anfang, "ein Anführungszeichen wird bis zum Ende der Datei nicht "
+                                     "geschlossen");
             const QStringView stück = QStringView(text).mid(pos, schluss - pos);
             zeilenZählen(stück);
             wert += stück;
@@ -206,50 +219,64 @@ private:
     }
 };
 
-// The separator that stands (outside quotes) in each of the first lines, by preference tab,
-// semicolon, comma; else the first of them that stands in any of them; else tab.
-QChar trennerErkennen(QStringView Text) {
-    const QChar kandidaten[] = {'\t', ';', ','};
-    int zeilen = 0;
-    int inJeder[3] = {0, 0, 0};
-    bool inIrgendeiner[3] = {false, false, false};
-    bool zitat = false;
-    bool gesehen[3] = {false, false, false};
-    bool leer = true;
-    const auto zeileAbschließen = [&] {
-        if (leer)
-            return;
-        ++zeilen;
-        for (int k = 0; k < 3; ++k) {
-            inJeder[k] += gesehen[k];
-            inIrgendeiner[k] = inIrgendeiner[k] || gesehen[k];
-            gesehen[k] = false;
-        }
-        leer = true;
-    };
-    for (qsizetype i = 0; i < Text.size() && zeilen < 20; ++i) {
-        const QChar c = Text[i];
-        if (c == '"')
-            zitat = !zitat;
-        if (zitat)
-            continue;
-        if (zeilenende(c)) {
-            zeileAbschließen();
-            continue;
-        }
-        if (!c.isSpace())
-            leer = false;
-        for (int k = 0; k < 3; ++k)
-            gesehen[k] = gesehen[k] || c == kandidaten[k];
+// How well a separator splits the first lines, better the higher: it stands in some line, in
+// every line, gives every line the same number of columns, and that number is 2 or 3.
+struct Trennerprobe {
+    int güte = 0;
+    // Fields after the first that start with a blank: "; " and ", " stand inside texts.
+    int blankDanach = 0;
+    bool operator>(const Trennerprobe& Andere) const {
+        return güte != Andere.güte ? güte > Andere.güte : blankDanach < Andere.blankDanach;
     }
-    zeileAbschließen();
-    for (int k = 0; k < 3; ++k)
-        if (zeilen > 0 && inJeder[k] == zeilen)
-            return kandidaten[k];
-    for (int k = 0; k < 3; ++k)
-        if (inIrgendeiner[k])
-            return kandidaten[k];
-    return '\t';
+};
+
+// Splits the first 20 records from Anfang on with Trenner, quotes respected.
+Trennerprobe trennerProbieren(const QString& Text, qsizetype Anfang, QChar Trenner) {
+    Datensätze sätze(Text, Anfang);
+    Trennerprobe probe;
+    int zeilen = 0;
+    int geteilt = 0;
+    int spalten = 0;
+    bool gleich = true;
+    try {
+        while (!sätze.ende() && zeilen < 20) {
+            // The first few fields tell whether words follow the separator after a blank.
+            const Datensatz satz = sätze.datensatz(Trenner, 4);
+            if (satz.leer())
+                continue;
+            const QStringList& felder = satz.felder;
+            ++zeilen;
+            geteilt += satz.spalten > 1;
+            gleich = gleich && (zeilen == 1 || satz.spalten == spalten);
+            spalten = satz.spalten;
+            probe.blankDanach +=
+                int(std::count_if(felder.begin() + 1, felder.end(),
+                                  [](const QString& F) { return F.startsWith(' '); }));
+        }
+    } catch (const Zeilenfehler&) {
+        gleich = false;
+    }
+    if (geteilt == 0)
+        probe.güte = 0;
+    else if (geteilt < zeilen)
+        probe.güte = 1;
+    else if (!gleich)
+        probe.güte = 2;
+    else
+        probe.güte = spalten <= 3 ? 4 : 3;
+    return probe;
+}
+
+// Tab when it stands in every line; else comma or semicolon, whichever splits the lines
+// better, the comma when neither does.
+QChar trennerErkennen(const QString& Text, qsizetype Anfang) {
+    if (trennerProbieren(Text, Anfang, '\t').güte >= 2)
+        return '\t';
+    const Trennerprobe komma = trennerProbieren(Text, Anfang, ',');
+    const Trennerprobe semikolon = trennerProbieren(Text, Anfang, ';');
+    if (semikolon > komma)
+        return ';';
+    return komma.güte > 0 ? QChar(',') : QChar('\t');
 }
 
 // What the header lines say; columns counted from 0.
@@ -258,6 +285,7 @@ struct Kopf {
     bool html = false;
     QString spalten; // the "#columns:" line's value, split once the separator is known
     int tagsSpalte = -1;
+    int deckSpalte = -1;
     QSet<int> andereSpalten; // named by "#... column:": neither a side nor the lesson
 };
 
@@ -305,6 +333,8 @@ Kopf kopfLesen(Datensätze& Sätze) {
             if (ok && spalte >= 0) {
                 if (name == "tags column")
                     kopf.tagsSpalte = spalte;
+                else if (name == "deck column")
+                    kopf.deckSpalte = spalte;
                 else
                     kopf.andereSpalten.insert(spalte);
             }
@@ -313,37 +343,63 @@ Kopf kopfLesen(Datensätze& Sätze) {
     return kopf;
 }
 
-// The columns of the two sides and of a plain lesson name (-1: none).
+// Where the lesson of a row stands: a plain name, the first tag of the tags column, or the
+// last part of the other program's deck ("Englisch::Lektion 1").
+enum class Lektionsart { Name, Tags, Deck };
+
+// The columns of the two sides and of the lesson (-1: none).
 struct Spalten {
     int mutter = 0;
     int fremd = 1;
     int lektion = 2;
-    int tags = -1;
+    Lektionsart art = Lektionsart::Name;
 };
 
+// Whether a column of that name in "#columns:" holds lessons; an unnamed one may.
+bool lektionsspalte(const QString& Name) {
+    static const QStringList namen = {"",        "lektion", "lektionen", "lesson",
+                                      "lessons", "kapitel", "chapter",   "unit"};
+    return namen.contains(Name.trimmed().toLower());
+}
+
 Spalten spaltenBestimmen(const Kopf& Kopf, QChar Trenner) {
-    Spalten s;
-    s.tags = Kopf.tagsSpalte;
-    if (s.tags < 0 && !Kopf.spalten.isEmpty()) {
-        const QStringList namen = Kopf.spalten.split(Trenner);
-        for (int i = 0; i < namen.size() && s.tags < 0; ++i)
-            if (namen[i].trimmed().compare("Tags", Qt::CaseInsensitive) == 0)
-                s.tags = i;
-    }
+    const QStringList namen = Kopf.spalten.isEmpty() ? QStringList{} : Kopf.spalten.split(Trenner);
+    const auto benannt = [&](const char* Name) {
+        return int(namen.indexOf(QRegularExpression(QString(R"(\s*%1\s*)").arg(Name),
+                                                    QRegularExpression::CaseInsensitiveOption)));
+    };
+    const int tags = Kopf.tagsSpalte >= 0 ? Kopf.tagsSpalte : benannt("Tags");
+    const int deck = Kopf.deckSpalte >= 0 ? Kopf.deckSpalte : benannt("Deck");
     std::vector<int> frei;
     for (int i = 0; frei.size() < 3; ++i)
-        if (i != s.tags && !Kopf.andereSpalten.contains(i))
+        if (i != tags && i != deck && !Kopf.andereSpalten.contains(i))
             frei.push_back(i);
+    Spalten s;
     s.mutter = frei[0];
     s.fremd = frei[1];
-    // With a tags column, a further column is a field of the other program, not a lesson.
-    s.lektion = s.tags < 0 ? frei[2] : -1;
+    // With tags or a deck, a further column is a field of the other program, not a lesson.
+    if (tags >= 0) {
+        s.lektion = tags;
+        s.art = Lektionsart::Tags;
+    } else if (deck >= 0) {
+        s.lektion = deck;
+        s.art = Lektionsart::Deck;
+    } else {
+        s.lektion = lektionsspalte(namen.value(frei[2])) ? frei[2] : -1;
+    }
     return s;
 }
 
-QString ersterTag(const QString& Tags) {
+QString lektionAusFeld(const QString& Feld, Lektionsart Art, bool Html) {
     static const QRegularExpression leer("\\s+");
-    return Tags.split(leer, Qt::SkipEmptyParts).value(0).replace('_', ' ');
+    switch (Art) {
+    case Lektionsart::Tags:
+        return TagAlsLektion(Feld.split(leer, Qt::SkipEmptyParts).value(0));
+    case Lektionsart::Deck:
+        return Feld.split("::").last().trimmed();
+    default:
+        return zeilenVerbinden(Feld, Html);
+    }
 }
 
 // The file's lessons for the merge into the card file, as a source table "Lektionen".
@@ -387,8 +443,7 @@ void datensätzeLesen(const QString& Text, const Lesevorgang& Vorgang, Leseergeb
                      QStringList& Lektionen) {
     Datensätze sätze(Text);
     const Kopf kopf = kopfLesen(sätze);
-    const QChar trenner =
-        kopf.trenner ? *kopf.trenner : trennerErkennen(sätze.ganzerText().mid(sätze.position()));
+    const QChar trenner = kopf.trenner ? *kopf.trenner : trennerErkennen(Text, sätze.position());
     const Spalten spalten = spaltenBestimmen(kopf, trenner);
     const double heute = Datum::zuZahl(Uhr::jetzt().date());
     // Many rows share few lessons: each name is cleaned once. Two raw texts may clean to one
@@ -399,8 +454,7 @@ void datensätzeLesen(const QString& Text, const Lesevorgang& Vorgang, Leseergeb
         auto gefunden = lektionsnamen.find(Roh);
         if (gefunden == lektionsnamen.end()) {
             const QString name =
-                Lektionsname(spalten.tags >= 0 ? ersterTag(Roh) : zeilenVerbinden(Roh, kopf.html),
-                             Vorgang.Standardlektion);
+                Lektionsname(lektionAusFeld(Roh, spalten.art, kopf.html), Vorgang.Standardlektion);
             if (name != Vorgang.Standardlektion && !gemeldet.contains(name)) {
                 gemeldet.insert(name);
                 Lektionen << name;
@@ -413,8 +467,7 @@ void datensätzeLesen(const QString& Text, const Lesevorgang& Vorgang, Leseergeb
         return kopf.html ? HtmlAlsText(Feld) : zeilenVerbinden(Feld, false);
     };
     const int nötig = std::max(spalten.mutter, spalten.fremd) + 1;
-    const int lektionsspalte = spalten.tags >= 0 ? spalten.tags : spalten.lektion;
-    const int behalten = std::max(nötig, lektionsspalte + 1);
+    const int behalten = std::max(nötig, spalten.lektion + 1);
     qint32 nr = 0;
     while (!sätze.ende()) {
         const int zeile = sätze.zeile();
@@ -422,19 +475,25 @@ void datensätzeLesen(const QString& Text, const Lesevorgang& Vorgang, Leseergeb
         if (satz.leer())
             continue;
         if (satz.spalten < nötig)
-            throw fehler(zeile, satz.spalten == 1 ? QString("nur eine Spalte")
-                                                  : QString("nur %1 Spalten").arg(satz.spalten));
+            throw fehler(zeile,
+                         satz.spalten == 1
+                             ? "nur eine Spalte, das Trennzeichen (" + trennername(trenner) +
+                                   ") fehlt"
+                             : QString("nur %1 Spalten, die Seiten stehen in Spalte %2 und %3")
+                                   .arg(satz.spalten)
+                                   .arg(spalten.mutter + 1)
+                                   .arg(spalten.fremd + 1));
         const QStringList& felder = satz.felder;
         QString mutter = seite(felder[spalten.mutter]);
         QString fremd = seite(felder[spalten.fremd]);
         if (mutter.isEmpty() || fremd.isEmpty())
-            throw fehler(zeile, QString("Spalte %1 ist leer")
+            throw fehler(zeile, QString("Spalte %1 ist leer, eine Karteikarte braucht zwei Seiten")
                                     .arg((mutter.isEmpty() ? spalten.mutter : spalten.fremd) + 1));
         if (Vorgang.Tauschen)
             std::swap(mutter, fremd);
         ImportZeile z;
         z.Nr = ++nr;
-        z.Lektion = lektion(felder.value(lektionsspalte));
+        z.Lektion = lektion(felder.value(spalten.lektion));
         z.FachVor = 0;
         z.FachZurück = 0;
         z.Mutterwort = std::move(mutter);
@@ -475,7 +534,7 @@ QString textLesen(const QString& Datei, QString* Fehler) {
         return {};
     }
     // A card file or another binary file would give rows of garbage.
-    if (!bytes.startsWith("\xFF\xFE") && !bytes.startsWith("\xFE\xFF") && bytes.contains('\0')) {
+    if (!textInhalt(bytes)) {
         *Fehler = "Die Datei '" + name + "' ist keine Textdatei.";
         return {};
     }
@@ -497,6 +556,28 @@ QString HtmlAlsText(const QString& Html) {
     return zeilenVerbinden(entitätenAuflösen(text), true);
 }
 
+bool IstTextdatei(const QString& Datei) {
+    static const QStringList endungen = {"txt", "csv", "tsv"};
+    if (endungen.contains(QFileInfo(Datei).suffix().toLower()))
+        return true;
+    QFile datei(Datei);
+    if (!datei.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray anfang = datei.read(1 << 16);
+    return !anfang.isEmpty() && textInhalt(anfang);
+}
+
+QString LektionAlsTag(const QString& Lektion) {
+    return QString(Lektion).replace('%', "%25").replace('_', "%5F").replace(' ', '_');
+}
+
+QString TagAlsLektion(const QString& Tag) {
+    return QString(Tag)
+        .replace('_', ' ')
+        .replace("%5F", "_", Qt::CaseInsensitive)
+        .replace("%25", "%");
+}
+
 Leseergebnis TextdateiEinlesen(const QString& Datei, const Lesevorgang& Vorgang) {
     Leseergebnis ergebnis;
     ergebnis.EinsZuEins = false; // a text file has no boxes
@@ -505,15 +586,30 @@ Leseergebnis TextdateiEinlesen(const QString& Datei, const Lesevorgang& Vorgang)
     if (!ergebnis.Fehler.isEmpty())
         return ergebnis;
     QStringList lektionen;
+    std::optional<Zeilenfehler> abbruch;
     try {
         datensätzeLesen(text, Vorgang, ergebnis, lektionen);
     } catch (const Zeilenfehler& f) {
-        ergebnis.Fehler = name + ", " + f.text;
+        abbruch = f;
     }
     ergebnis.QuellKartenAnzahl = qint32(ergebnis.Zeilen.size());
-    ergebnis.Status = "In " + name + " sind " +
-                      QLocale(QLocale::German).toString(ergebnis.QuellKartenAnzahl) +
-                      " Karteikarten";
+    const QString anzahl = QLocale(QLocale::German).toString(ergebnis.QuellKartenAnzahl);
+    ergebnis.Status = "In " + name + " sind " + anzahl + " Karteikarten";
+    if (abbruch) {
+        const QString zeile = "Zeile " + QString::number(abbruch->zeile);
+        ergebnis.Fehler = name + ", " + zeile + ": " + abbruch->grund + ".\rDie Zeilen ab " +
+                          zeile + " wurden nicht gelesen";
+        if (ergebnis.Zeilen.size() == 1)
+            ergebnis.Fehler += "; die Liste zeigt nur die Karteikarte davor.";
+        else if (!ergebnis.Zeilen.empty())
+            ergebnis.Fehler += "; die Liste zeigt nur die " + anzahl + " Karteikarten davor.";
+        else
+            ergebnis.Fehler += ".";
+        ergebnis.Status =
+            "Aus " + name + " gelesen: " + anzahl + " Karteikarten, ab " + zeile + " keine mehr";
+        // The file is a text file; only its line is wrong.
+        ergebnis.TypHinweis = false;
+    }
     ergebnis.Quelle = std::make_unique<Textquelle>(Datei, lektionen);
     return ergebnis;
 }

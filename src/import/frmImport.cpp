@@ -17,6 +17,7 @@
 #include "import/FremdLeser.h"
 #include "import/Importliste.h"
 #include "import/Neubau.h"
+#include "import/Textleser.h"
 #include "mainwindow/frmPaukwerk.h"
 #include "peripheral/Hilfe.h"
 #include "peripheral/frmAbout.h"
@@ -185,6 +186,20 @@ protected:
     }
 };
 
+// The list as the window shows it: the side of a card that could never be answered carries
+// the warning sign, its tooltip the reason.
+class Importanzeige : public Importliste {
+public:
+    using Importliste::Importliste;
+    QVariant data(const QModelIndex& Index, int Rolle) const override {
+        if (Rolle == Qt::DecorationRole && Index.isValid() &&
+            (Index.column() == Mutterwort || Index.column() == Fremdwort) &&
+            ZeileMangel(Index.row()).Spalte == Index.column())
+            return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        return Importliste::data(Index, Rolle);
+    }
+};
+
 } // namespace
 
 std::function<void(const QString&)> frmImport::Konvertierschritt;
@@ -197,7 +212,7 @@ frmImport::frmImport(frmPaukwerk* Hauptfenster) : haupt(Hauptfenster) {
                    Qt::WindowCloseButtonHint);
     setWindowTitle("Karteikarten importieren");
     setSizeGripEnabled(true);
-    m_liste = new Importliste(this);
+    m_liste = new Importanzeige(this);
     SteuerelementeAufbauen();
     resize(pixel(11355), pixel(6060));
 
@@ -211,6 +226,7 @@ frmImport::frmImport(frmPaukwerk* Hauptfenster) : haupt(Hauptfenster) {
                 z.Mutterwort = Mutter;
                 z.Fremdwort = Fremd;
                 m_liste->ZeileGeändert(bearbeiteteZeile);
+                m_panel2->setText(MarkiertText());
                 Knopf("Tauschen")->setEnabled(false);
             });
     connect(fBearbeiten, &frmBearbeiten::LektionButtonClick, this,
@@ -428,31 +444,37 @@ int frmImport::AusgewählteZeile() const {
 }
 
 void frmImport::DateiAuswählen() {
-    m_panel1->clear();
-    m_panel2->clear();
     QString ordner = Pfade::Kartenordner();
     if (ordner.isEmpty())
         ordner = QDir::homePath();
     int filter = cdlFilterIndex;
     const QStringList gewählt = dienst().DateiÖffnen(
         {"Datei öffnen", ordner, {}, Leser::Dateifilter(), false, Leser::Version2004, &filter});
-    if (gewählt.isEmpty())
+    if (gewählt.isEmpty()) {
+        m_panel1->clear();
+        m_panel2->clear();
         return;
+    }
+    const QString vorher = cdlDateiname;
+    const int vorherTyp = cdlFilterIndex;
     cdlDateiname = gewählt.first();
-    cdlFilterIndex = filter;
-    ÖffnenPerFilterIndex();
+    // A word list is read as one under any filter: the database readers would only fail.
+    cdlFilterIndex = Leser::IstTextdatei(cdlDateiname) ? Leser::Textdatei : filter;
+    bool übernommen = false;
+    const Leser::Leseergebnis ergebnis = Einlesen(&übernommen);
+    // The list of the file read before stays when nothing could be read: so does its file.
+    if (!übernommen) {
+        cdlDateiname = vorher;
+        cdlFilterIndex = vorherTyp;
+    }
+    LesefehlerMelden(ergebnis);
 }
 
 Leser::Lesevorgang frmImport::LesenBeginnen(const QString& Standardlektion) {
     Arbeiten(true);
-    QuellKartenAnzahl = 0;
     KnöpfeFreigeben(false);
     // Only the list of a foreign file that was just read can be saved.
     PanelKnopf("cmdSpeichern")->setEnabled(false);
-    m_mnuImportieren->actions().at(2)->setEnabled(true);
-    m_liste->Leeren();
-    SortierungVergessen();
-    cDBImport.reset();
     Leser::Lesevorgang vorgang;
     vorgang.Standardlektion = Standardlektion;
     vorgang.Fortschritt = [this](double Prozent, bool Neuzeichnen) {
@@ -462,17 +484,23 @@ Leser::Lesevorgang frmImport::LesenBeginnen(const QString& Standardlektion) {
     return vorgang;
 }
 
-void frmImport::LesenBeenden(Leser::Leseergebnis& Ergebnis) {
-    m_liste->ZeilenSetzen(std::move(Ergebnis.Zeilen));
-    QuellKartenAnzahl = Ergebnis.QuellKartenAnzahl;
-    cDBImport = std::move(Ergebnis.Quelle);
-    if (!Ergebnis.Status.isEmpty())
+bool frmImport::LesenBeenden(Leser::Leseergebnis& Ergebnis) {
+    // A reading that failed without a row leaves the list read before as it was.
+    const bool übernehmen = Ergebnis.Fehler.isEmpty() || !Ergebnis.Zeilen.empty();
+    if (übernehmen) {
+        m_liste->ZeilenSetzen(std::move(Ergebnis.Zeilen));
+        SortierungVergessen();
+        QuellKartenAnzahl = Ergebnis.QuellKartenAnzahl;
+        cDBImport = std::move(Ergebnis.Quelle);
         m_panel1->setText(Ergebnis.Status);
-    m_mnuImportieren->actions().at(2)->setEnabled(Ergebnis.EinsZuEins);
+        m_panel2->setText(MarkiertText());
+        m_mnuImportieren->actions().at(2)->setEnabled(Ergebnis.EinsZuEins);
+        if (m_liste->rowCount() > 0)
+            m_lvwImport->setCurrentIndex(m_liste->index(0, Importliste::Mutterwort));
+    }
     KnöpfeFreigeben(m_liste->rowCount() > 0);
-    if (m_liste->rowCount() > 0)
-        m_lvwImport->setCurrentIndex(m_liste->index(0, Importliste::Mutterwort));
     Arbeiten(false);
+    return übernehmen;
 }
 
 bool frmImport::LesefehlerMelden(const Leser::Leseergebnis& Ergebnis) {
@@ -480,19 +508,23 @@ bool frmImport::LesefehlerMelden(const Leser::Leseergebnis& Ergebnis) {
         return true;
     // Cancelled by closing the window: nothing to tell.
     if (!schließen)
-        dienst().Fehlermeldung(Ergebnis.Fehler +
-                                   "\rMöglicherweise wurde nur ein falscher Dateityp ausgewählt.",
-                               Ergebnis.Details);
+        dienst().Fehlermeldung(
+            Ergebnis.TypHinweis
+                ? Ergebnis.Fehler + "\rMöglicherweise wurde nur ein falscher Dateityp ausgewählt."
+                : Ergebnis.Fehler,
+            Ergebnis.Details);
     return false;
 }
 
-Leser::Leseergebnis frmImport::Einlesen() {
+Leser::Leseergebnis frmImport::Einlesen(bool* Übernommen) {
     Sanduhr sanduhr;
     Leser::Lesevorgang vorgang = LesenBeginnen(Lektion(100));
     vorgang.Tauschen = Knopf("Tauschen")->isChecked();
     Leser::Leseergebnis ergebnis =
         Leser::ÖffnenPerFilterIndex(cdlFilterIndex, cdlDateiname, vorgang);
-    LesenBeenden(ergebnis);
+    const bool übernommen = LesenBeenden(ergebnis);
+    if (Übernommen)
+        *Übernommen = übernommen;
     return ergebnis;
 }
 
@@ -515,7 +547,17 @@ void frmImport::ZeileEntfernen() {
     if (dienst().Meldung(text, Knöpfe::OKAbbrechen, Symbol::Ausruf) != Antwort::OK)
         return;
     m_liste->ZeileEntfernen(zeile);
+    m_panel2->setText(MarkiertText());
     Knopf("Tauschen")->setEnabled(false);
+}
+
+QString frmImport::MarkiertText() const {
+    const int n = m_liste->Markierte();
+    if (n == 0)
+        return {};
+    return n == 1 ? QString("1 Karteikarte ist markiert: sie lässt sich so nicht abfragen.")
+                  : anzahlText(n) + " Karteikarten sind markiert: sie lassen sich so nicht "
+                                    "abfragen.";
 }
 
 void frmImport::ZeileBearbeiten() {
@@ -548,9 +590,11 @@ bool frmImport::LektionenWechselnVorbereiten() {
 void frmImport::ImportZielGewählt(int Ziel) {
     const QString lernzeiten = Abgleich::LernzeitenAbgleichen(cDBImport.get(), cDBPW(), false);
     const QString lektionen = Abgleich::LektionenAbgleichen(cDBImport.get(), cDBPW(), false);
-    const QString frage = lernzeiten + lektionen + "\r" + QString::number(m_liste->rowCount()) +
-                          " Karteikarten jetzt in " + FachName(Ziel) + " von " + KarteiName() +
-                          " importieren?";
+    const QString markiert = MarkiertText();
+    const QString frage = lernzeiten + lektionen + "\r" +
+                          (markiert.isEmpty() ? QString() : markiert + "\r") +
+                          QString::number(m_liste->rowCount()) + " Karteikarten jetzt in " +
+                          FachName(Ziel) + " von " + KarteiName() + " importieren?";
     if (dienst().Meldung(frage, Knöpfe::JaNein, Symbol::Ausruf, "Paukwerk", 180) != Antwort::Ja)
         return;
     AusListViewImportieren(Ziel == 11 ? Einfügen::GleicheFächer : Ziel);
@@ -847,13 +891,14 @@ bool frmImport::FremdDateiEinlesen(const QString& Datei, const QString& Standard
     {
         Sanduhr sanduhr;
         const Leser::Lesevorgang vorgang = LesenBeginnen(Standardlektion);
-        // "Rechts / Links" would read the file of the toolbar's dialog again; the sides of
-        // these files are fixed.
-        cdlDateiname.clear();
         ergebnis = Leser::FremdDateiEinlesen(Datei, vorgang);
-        LesenBeenden(ergebnis);
-        m_lblDatei->setText(m_panel1->text());
-        Knopf("Tauschen")->setEnabled(false);
+        if (LesenBeenden(ergebnis)) {
+            // "Rechts / Links" would read the file of the toolbar's dialog again; the sides of
+            // these files are fixed.
+            cdlDateiname.clear();
+            m_lblDatei->setText(m_panel1->text());
+            Knopf("Tauschen")->setEnabled(false);
+        }
         PanelKnopf("cmdSpeichern")->setEnabled(ergebnis.Fehler.isEmpty() && cDBImport);
     }
     return LesefehlerMelden(ergebnis);

@@ -118,14 +118,17 @@ private:
     int AusgewählteZeile() const;
     bool Konvertieren(const QString& Dateiname);
     QPushButton* PanelKnopf(const QString& Name) const;
-    // A new reading: empties the list and disables what needs rows; the reading goes with the
-    // returned progress and default lesson.
+    // A new reading: disables what needs rows; the reading goes with the returned progress and
+    // default lesson.
     Leser::Lesevorgang LesenBeginnen(const QString& Standardlektion);
-    // Takes over what the reader found.
-    void LesenBeenden(Leser::Leseergebnis& Ergebnis);
+    // Takes over what the reader found, unless it found nothing but a fault: then the list
+    // stays as it was. True when taken over.
+    bool LesenBeenden(Leser::Leseergebnis& Ergebnis);
     // Reads cdlDateiname with the reader of cdlFilterIndex into the list; the fault, if any,
-    // is left to the caller.
-    Leser::Leseergebnis Einlesen();
+    // is left to the caller. Übernommen tells whether the list now shows the file.
+    Leser::Leseergebnis Einlesen(bool* Übernommen = nullptr);
+    // Status panel 2 about the rows whose sides cannot be asked as they stand; empty when none.
+    QString MarkiertText() const;
     // Shows the fault of a reading; true when there is none.
     bool LesefehlerMelden(const Leser::Leseergebnis& Ergebnis);
     // While the reader of an Access/Jet file works: the window paints, and closing it cancels

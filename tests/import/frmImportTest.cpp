@@ -316,11 +316,54 @@ TEST_F(ImportFenster, TextdateienLesenUndImportieren) {
     dialoge.dateien({textdateien + "/Kaputt.csv"}, 7).ok();
     f->Knopf("Öffnen")->trigger();
     EXPECT_EQ(dialoge.aufrufe().back().text,
-              "Kaputt.csv, Zeile 4: nur eine Spalte\rMöglicherweise wurde nur ein falscher "
-              "Dateityp ausgewählt.");
+              "Kaputt.csv, Zeile 4: nur eine Spalte, das Trennzeichen (Semikolon) fehlt.\rDie "
+              "Zeilen ab Zeile 4 wurden nicht gelesen; die Liste zeigt nur die 2 Karteikarten "
+              "davor.");
+    EXPECT_EQ(f->Panel(1)->text(), "Aus Kaputt.csv gelesen: 2 Karteikarten, ab Zeile 4 keine mehr");
     EXPECT_EQ(f->Liste().rowCount(), 2);
     EXPECT_TRUE(f->Knopf("Importieren")->isEnabled());
     EXPECT_EQ(karten(), 3);
+}
+
+// A word list chosen under another file type is read as one; a file that cannot be read leaves
+// the list read before as it was; a card whose side could never be answered is marked with the
+// reason, and the import question counts it.
+TEST_F(ImportFenster, TextdateiUnterAnderemTypUndMarkierteKarten) {
+    frmImport* f = öffnen();
+    lesen(f, datei("Klammern.csv", "Haus;la maison (f\nTisch;la table\n"), 4);
+    ASSERT_EQ(f->Liste().rowCount(), 2);
+    EXPECT_EQ(f->cdlFilterIndex, 7);
+    EXPECT_EQ(f->Panel(1)->text(), "In Klammern.csv sind 2 Karteikarten");
+    EXPECT_EQ(f->Panel(2)->text(), "1 Karteikarte ist markiert: sie lässt sich so nicht abfragen.");
+    const QAbstractItemModel* liste = f->lvwImport()->model();
+    const QModelIndex fremd = liste->index(0, Importliste::Fremdwort);
+    EXPECT_EQ(fremd.data(Qt::ToolTipRole).toString(),
+              "Fremdsprache (Antwort): Die geschlossene Klammer fehlt!");
+    EXPECT_FALSE(fremd.data(Qt::DecorationRole).isNull());
+    EXPECT_TRUE(liste->index(0, Importliste::Mutterwort).data(Qt::DecorationRole).isNull());
+    EXPECT_TRUE(liste->index(1, Importliste::Fremdwort).data(Qt::DecorationRole).isNull());
+
+    dialoge.dateien({fixtur("Franzoesisch-2003.PW")}, 4).ok();
+    f->Knopf("Öffnen")->trigger();
+    EXPECT_TRUE(dialoge.aufrufe().back().text.startsWith("Die Tabelle 'Karteikarten'"));
+    EXPECT_EQ(f->Liste().rowCount(), 2);
+    EXPECT_EQ(f->Panel(1)->text(), "In Klammern.csv sind 2 Karteikarten");
+    EXPECT_TRUE(f->Knopf("Importieren")->isEnabled());
+    // "Rechts / Links" reads the list's own file again.
+    f->Knopf("Tauschen")->trigger();
+    EXPECT_EQ(zelle(f, 0, Importliste::Mutterwort), "la maison (f");
+    f->Knopf("Tauschen")->trigger();
+
+    dialoge.nein();
+    f->mnuImportieren()->findChild<QAction*>("mnuImportFach(0)")->trigger();
+    EXPECT_EQ(dialoge.aufrufe().back().text,
+              "\r1 Karteikarte ist markiert: sie lässt sich so nicht abfragen.\r2 Karteikarten "
+              "jetzt in Eingabefach von Englisch importieren?");
+    EXPECT_EQ(karten(), 0);
+    dialoge.ok();
+    taste(f, Qt::Key_Delete);
+    EXPECT_EQ(f->Liste().rowCount(), 1);
+    EXPECT_EQ(f->Panel(2)->text(), "");
 }
 
 // The status texts of the import window as they were when it closed.
