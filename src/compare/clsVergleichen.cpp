@@ -209,6 +209,12 @@ clsVergleichen::Zerlegung clsVergleichen::Zerlegen(QStringView Text, F&& WortGef
     return z;
 }
 
+QStringList clsVergleichen::Lösungswörter(const QString& Text) const {
+    QStringList wörter;
+    Zerlegen(ohneLeerzeichen(Text), [&](QStringView Wort) { wörter.append(Wort.toString()); });
+    return wörter;
+}
+
 bool clsVergleichen::Passt(QStringView Wort, QStringView Suchtext) const {
     switch (m_modus) {
     case ModusIrgendwo:

@@ -123,6 +123,10 @@ public:
     void AlternativModi(bool LernenAlleAlternativenBeantworten,
                         const QString& LernenAlternativenProzent, int LernenAlternativenBegrenzen);
 
+    // The solution words of Text as written, in the comparison's split: explanations in
+    // brackets left out, words up to an unclosed bracket.
+    QStringList Lösungswörter(const QString& Text) const;
+
     // The message the owner shows for a Fehler code, with the counts of the last judgement.
     QString FehlerMeldung(int Grund) const;
 

@@ -56,6 +56,8 @@ template <typename E, typename F> void jedesFeld(E& e, F&& f) {
     f(S("Akzente nicht beachten", Form::Flag, "0"), e.AkzenteNichtBeachten);
     f(S("Kleine Tippfehler verzeihen", Form::Flag, "0"), e.TippfehlerVerzeihen);
     f(S("Antwort vorlesen", Form::Flag, "0"), e.AntwortVorlesen);
+    f(S("Vorlesen Fremdsprache", Form::Text, "", 0, 40), e.VorlesenFremdsprache);
+    f(S("Vorlesen Muttersprache", Form::Text, "", 0, 40), e.VorlesenMuttersprache);
     f(S("Lernrichtung", Form::Zahl, "1", 0, 1), e.Lernrichtung);
     f(S("Start Zeichentabelle", Form::Zahl, "0", kleinste, größte), e.StartZeichentabelle);
     f(S("Antwortfenster HG Farbe Richtig", Form::Farbe, "255"), e.HGFarbeRichtig);

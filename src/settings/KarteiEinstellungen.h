@@ -64,6 +64,8 @@ struct KarteiEinstellungen {
     bool AkzenteNichtBeachten;        // "Akzente nicht beachten": é counts as e when judging
     bool TippfehlerVerzeihen;         // "Kleine Tippfehler verzeihen" when judging
     bool AntwortVorlesen;             // "Antwort vorlesen": the foreign side with the solution
+    QString VorlesenFremdsprache;     // "Vorlesen Fremdsprache": the language a side is read in
+    QString VorlesenMuttersprache;    // "Vorlesen Muttersprache"; empty: from its name
     int Lernrichtung;                 // "Lernrichtung": 1 for », 0 for «
     bool StartZeichentabelle;         // "Start Zeichentabelle"
     quint32 HGFarbeRichtig;           // "Antwortfenster HG Farbe Richtig", 0x00BBGGRR

@@ -20,7 +20,8 @@ const QString haengt = QStringLiteral(
 QString keineStimme(const Seite& S) {
     if (!S.Locale)
         return QStringLiteral("„%1“ ist keine bekannte Sprache; diese Seite wird nicht "
-                              "vorgelesen. Ein Tastaturlayout der Sprache (Optionen) nennt sie.")
+                              "vorgelesen. In welcher Sprache sie vorgelesen wird, lässt sich "
+                              "unter Extras > Optionen (Allgemein) wählen.")
             .arg(S.Sprachname);
     return QStringLiteral("Für %1 ist keine Stimme installiert; diese Seite wird nicht "
                           "vorgelesen.")
@@ -96,7 +97,8 @@ void Sprachausgabe::setWartezeit(int Millisekunden) {
 QString Sprachausgabe::Hinderungsgrund(const Seite& S) const {
     if (zustand == Zustand::Aus)
         return grund;
-    if (zustand != Zustand::Bereit || (S.Locale && StimmeWaehlen(gebiete, *S.Locale)))
+    // A side without a language needs no engine to know it cannot be spoken.
+    if (S.Locale && (zustand != Zustand::Bereit || StimmeWaehlen(gebiete, *S.Locale)))
         return {};
     return keineStimme(S);
 }

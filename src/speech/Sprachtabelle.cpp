@@ -1,10 +1,12 @@
 #include "speech/Sprachtabelle.h"
 
 #include "common/basAllgemein.h"
+#include "compare/clsVergleichen.h"
 #include "inputaids/Tastaturtabelle.h"
 #include "settings/KarteiEinstellungen.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -96,30 +98,62 @@ const std::array<std::pair<const char*, QLocale::Territory>, 22> gebiete = {{
     {"volksrepublik china", QLocale::China},
 }};
 
+// Lower case with umlauts and ß as ASCII writes them: "Französisch" and "Franzoesisch" meet.
+QString umschreiben(const QString& Text) {
+    return Text.toLower()
+        .replace(u'ä', QStringLiteral("ae"))
+        .replace(u'ö', QStringLiteral("oe"))
+        .replace(u'ü', QStringLiteral("ue"))
+        .replace(u'ß', QStringLiteral("ss"));
+}
+
+// The entry whose name Wort starts with, the longest where several do ("Englischer",
+// "Englischvokabeln"); with Ganz only the entry of that very name.
 template <typename Wert, std::size_t N>
 std::optional<Wert> Suchen(const std::array<std::pair<const char*, Wert>, N>& Tabelle,
-                           const QString& Schluessel) {
-    for (const auto& [name, wert] : Tabelle)
-        if (Schluessel == QString::fromUtf8(name))
-            return wert;
-    return std::nullopt;
+                           const QString& Wort, bool Ganz) {
+    std::optional<Wert> gefunden;
+    qsizetype länge = 0;
+    for (const auto& [name, wert] : Tabelle) {
+        const QString schlüssel = umschreiben(QString::fromUtf8(name));
+        if ((Ganz ? Wort == schlüssel : Wort.startsWith(schlüssel)) && schlüssel.size() > länge) {
+            gefunden = wert;
+            länge = schlüssel.size();
+        }
+    }
+    return gefunden;
 }
 
 } // namespace
 
 std::optional<QLocale> GebietsschemaZuSprachname(const QString& Name) {
-    // "Spanisch (Spanien, traditionelle Sortierung)": language, then the territory in brackets.
+    // "Spanisch (Spanien, traditionelle Sortierung)": the language in the first word (up to a
+    // blank, a hyphen or a digit), then the territory in brackets.
     static const QRegularExpression muster(
-        QStringLiteral(R"(^\s*([^\s(]+)[^(]*(?:\(\s*([^,)]*[^,)\s])?)?)"));
-    const QRegularExpressionMatch treffer = muster.match(Name.toLower());
+        QStringLiteral(R"(^\s*(\p{L}+)[^(]*(?:\(\s*([^,)]*[^,)\s])?)?)"));
+    const QRegularExpressionMatch treffer = muster.match(umschreiben(Name));
     if (!treffer.hasMatch())
         return std::nullopt;
-    const std::optional<QLocale::Language> sprache = Suchen(sprachen, treffer.captured(1));
+    const std::optional<QLocale::Language> sprache = Suchen(sprachen, treffer.captured(1), false);
     if (!sprache)
         return std::nullopt;
     const QLocale::Territory gebiet =
-        Suchen(gebiete, treffer.captured(2)).value_or(QLocale::AnyTerritory);
+        Suchen(gebiete, treffer.captured(2), true).value_or(QLocale::AnyTerritory);
     return QLocale(*sprache, gebiet);
+}
+
+QList<std::pair<QString, QLocale>> Vorlesesprachen() {
+    QList<std::pair<QString, QLocale>> liste;
+    QSet<QLocale::Language> gesehen;
+    for (const auto& [name, sprache] : sprachen) {
+        if (gesehen.contains(sprache))
+            continue;
+        gesehen.insert(sprache);
+        QString text = QString::fromUtf8(name);
+        text[0] = text[0].toUpper();
+        liste.append({text, QLocale(sprache)});
+    }
+    return liste;
 }
 
 std::optional<QLocale> GebietsschemaZuTastatur(const QString& Kennung) {
@@ -138,11 +172,7 @@ std::optional<QLocale> SeitenGebietsschema(const QString& Sprachname, const QStr
 }
 
 QString Vorlesetext(const QString& Text) {
-    QStringList woerter = Text.split(u';', Qt::SkipEmptyParts);
-    for (QString& wort : woerter)
-        wort = wort.trimmed();
-    woerter.removeAll(QString());
-    return woerter.join(QStringLiteral(". "));
+    return clsVergleichen().Lösungswörter(Text).join(QStringLiteral(". "));
 }
 
 std::optional<QLocale> StimmeWaehlen(const QList<QLocale>& Vorhanden, const QLocale& Gewuenscht) {
@@ -161,7 +191,16 @@ std::optional<QLocale> StimmeWaehlen(const QList<QLocale>& Vorhanden, const QLoc
 Seite KarteiSeite(int Objekt) {
     const KarteiEinstellungen& e = Einstellungen::Aktuell();
     const bool fremd = Objekt == 0;
+    const QString gewählt = fremd ? e.VorlesenFremdsprache : e.VorlesenMuttersprache;
+    if (const std::optional<QLocale> locale = GebietsschemaZuSprachname(gewählt))
+        return {gewählt, locale};
     const QString name = fremd ? KarteiName() : e.Muttersprache;
-    return {name, SeitenGebietsschema(name, fremd ? e.TastaturLayoutFremdsprache
-                                                  : e.TastaturLayoutMuttersprache)};
+    std::optional<QLocale> locale = SeitenGebietsschema(
+        name, fremd ? e.TastaturLayoutFremdsprache : e.TastaturLayoutMuttersprache);
+    // Both layouts are German unless the learner chose another: for a foreign side whose name
+    // says nothing, German would be a guess read in the wrong voice.
+    if (fremd && locale && locale->language() == QLocale::German &&
+        !GebietsschemaZuSprachname(name))
+        locale.reset();
+    return {name, locale};
 }

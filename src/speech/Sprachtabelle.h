@@ -4,11 +4,18 @@
 #include <QLocale>
 #include <QString>
 #include <optional>
+#include <utility>
 
 // The locale of a German language name: the first word names the language ("Englisch",
-// "Englisch Klasse 7"), a territory in brackets narrows it ("Französisch (Kanada)"). Case and
-// surrounding spaces do not matter; nothing for a name the table does not know.
+// "Englisch Klasse 7", "Spanisch 2"), also in compounds and inflected ("Englisch-Vokabeln",
+// "Englischer Wortschatz") and in ASCII spelling ("Franzoesisch"); a territory in brackets
+// narrows it ("Französisch (Kanada)"). Case and surrounding spaces do not matter; nothing for
+// a name the table does not know.
 std::optional<QLocale> GebietsschemaZuSprachname(const QString& Name);
+
+// The languages a side can be read in, by their German names in alphabetical order, for the
+// learner to choose from.
+QList<std::pair<QString, QLocale>> Vorlesesprachen();
 
 // The locale of a keyboard layout identifier ("0000040c"), from its language's name.
 std::optional<QLocale> GebietsschemaZuTastatur(const QString& Kennung);
@@ -19,16 +26,19 @@ std::optional<QLocale> GebietsschemaZuTastatur(const QString& Kennung);
 // Kingdom is en_GB); a name the table does not know leaves the choice to the layout.
 std::optional<QLocale> SeitenGebietsschema(const QString& Sprachname, const QString& Kennung);
 
-// The text a card side is spoken as: the solution words separated by ";" become sentences of
-// their own, so that the voice pauses between them.
+// The text a card side is spoken as: the solution words as the comparison splits them (";",
+// "/", explanations in brackets left out) become sentences of their own, so that the voice
+// pauses between them.
 QString Vorlesetext(const QString& Text);
 
 // The voice for Gewuenscht among the locales that have one: one of the same language and
 // territory, else the first of the same language; nothing when no voice speaks the language.
 std::optional<QLocale> StimmeWaehlen(const QList<QLocale>& Vorhanden, const QLocale& Gewuenscht);
 
-// One side of the open card file as it is spoken: the German name of its language and, where
-// the name or the keyboard layout tells it, its locale.
+// One side of the open card file as it is spoken: the German name of its language and its
+// locale, from the language chosen for the side in the options ("Vorlesen Fremdsprache",
+// "Vorlesen Muttersprache"), else from the side's name or keyboard layout. A foreign side that
+// its name does not tell has no locale rather than the German of the default layout.
 struct Seite {
     QString Sprachname;
     std::optional<QLocale> Locale;

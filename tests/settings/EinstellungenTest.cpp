@@ -60,7 +60,7 @@ TEST_F(EinstellungenTest, NeueKarteiHatDieVorgaben) {
 
 TEST_F(EinstellungenTest, TabelleNenntJedenSchlüsselEinmalInLeseReihenfolge) {
     const auto tabelle = KarteiSchlüsselTabelle();
-    ASSERT_EQ(tabelle.size(), 44u);
+    ASSERT_EQ(tabelle.size(), 46u);
     EXPECT_EQ(tabelle.front().Name, "Themengebiet");
     EXPECT_EQ(tabelle[5].Name, "Fachgröße 1");
     EXPECT_EQ(tabelle.back().Name, "PW Schriftschnitt");
@@ -120,7 +120,7 @@ TEST_F(EinstellungenTest, WerteStehenAlsTextInIhrerFormImSpeicher) {
         EXPECT_EQ(v.typeId(), QMetaType::QString) << schlüssel;
         EXPECT_EQ(v.toString(), QString::fromUtf8(wert)) << schlüssel;
     }
-    EXPECT_EQ(roh.allKeys().size(), 44);
+    EXPECT_EQ(roh.allKeys().size(), 46);
 
     e.AlleAlternativenBeantworten = false;
     e.Schreiben("Englisch", "Alle Alternativen Beantworten");

@@ -12,6 +12,9 @@ namespace {
 
 const Seite englisch{"Englisch", QLocale(QLocale::English)};
 const Seite tibetisch{"Tibetisch", QLocale(QLocale::Tibetan)};
+const QString unbekannt = "„Vokabeln“ ist keine bekannte Sprache; diese Seite wird nicht "
+                          "vorgelesen. In welcher Sprache sie vorgelesen wird, lässt sich unter "
+                          "Extras > Optionen (Allgemein) wählen.";
 
 class SprachausgabeTest : public testing::Test {
 protected:
@@ -30,10 +33,13 @@ TEST_F(SprachausgabeTest, StartetBeimErstenTextUndSprichtInDerStimmeDerSeite) {
     QTest::qWait(20);
     EXPECT_EQ(protokoll->Gestartet(), 0);
     EXPECT_EQ(ausgabe.Hinderungsgrund(tibetisch), "");
+    // a side without a language is known not to speak before the engine starts
+    EXPECT_EQ(ausgabe.Hinderungsgrund(Seite{"Vokabeln", std::nullopt}), unbekannt);
 
-    ausgabe.Vorlesen("house; home", englisch);
+    // what the comparison leaves out is not read: explanations, and "/" separates like ";"
+    ausgabe.Vorlesen("house (n); home/dwelling [poet.]", englisch);
     ASSERT_TRUE(QTest::qWaitFor([&] { return protokoll->Gesagt().size() == 1; }));
-    EXPECT_EQ(protokoll->Gesagt()[0].first, "house. home");
+    EXPECT_EQ(protokoll->Gesagt()[0].first, "house. home. dwelling");
     EXPECT_EQ(protokoll->Gesagt()[0].second, QLocale(QLocale::English, QLocale::UnitedKingdom));
     ausgabe.Vorlesen("la maison", Seite{"Französisch", QLocale(QLocale::French, QLocale::Canada)});
     ASSERT_TRUE(QTest::qWaitFor([&] { return protokoll->Gesagt().size() == 2; }));
@@ -58,9 +64,7 @@ TEST_F(SprachausgabeTest, OhneStimmeNichtsGesprochenUndEinmalGemeldet) {
     // a side whose language is not known at all
     ausgabe.Vorlesen("Wort", Seite{"Vokabeln", std::nullopt});
     ASSERT_EQ(meldungen.count(), 2);
-    EXPECT_EQ(meldungen[1][0].toString(), "„Vokabeln“ ist keine bekannte Sprache; diese Seite "
-                                          "wird nicht vorgelesen. Ein Tastaturlayout der Sprache "
-                                          "(Optionen) nennt sie.");
+    EXPECT_EQ(meldungen[1][0].toString(), unbekannt);
     QTest::qWait(20);
     EXPECT_TRUE(protokoll->Gesagt().isEmpty());
 }

@@ -40,7 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"Norwegisch (Bokmål)", "nb"}, Fall{"Englisch (Mond)", "en"},
         // no language
         Fall{"", nullptr}, Fall{"Vokabeln", nullptr}, Fall{"(Englisch)", nullptr},
-        Fall{"Klingonisch", nullptr}, Fall{"Englischer Wortschatz", nullptr}));
+        Fall{"Klingonisch", nullptr},
+        // file names: ASCII spellings, compounds, inflections, numbers
+        Fall{"Franzoesisch", "fr"}, Fall{"Englisch-Vokabeln", "en"},
+        Fall{"Englischer Wortschatz", "en"}, Fall{"Spanisch 2", "es"}, Fall{"Tuerkisch", "tr"},
+        Fall{"Englischvokabeln", "en"}, Fall{"Neugriechisch", "el"},
+        Fall{"Deutsch (Oesterreich)", "de-AT"}, Fall{"Vokabeln Englisch", nullptr}));
 
 TEST(SprachtabelleTest, JedesTastaturlayoutNenntEineSprache) {
     for (const Tastaturlayout& layout : Tastaturtabelle())
@@ -105,6 +110,11 @@ TEST(SprachtabelleTest, LoesungswoerterWerdenSaetze) {
              {"house", "house"},
              {"house; home", "house. home"},
              {" la maison ;le foyer;; ", "la maison. le foyer"},
+             {"la maison (f)", "la maison"},
+             {"la maison (f) le foyer [m]", "la maison. le foyer"},
+             {"he/she", "he. she"},
+             {"(nur Erklärung)", ""},
+             {"la maison (f", "la maison"},
              {";", ""},
              {"", ""},
          })

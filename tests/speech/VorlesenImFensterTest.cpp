@@ -7,12 +7,14 @@
 #include "mainwindow/frmPaukwerk.h"
 #include "settings/Einstellungen.h"
 #include "settings/KarteiEinstellungen.h"
+#include "settings/frmOptions.h"
 #include "speech/Sprachausgabe.h"
 #include "speech/Sprecherknopf.h"
 #include "speech/Testmotor.h"
 #include "speech/Vorleser.h"
 #include "support/GuiTestBase.h"
 
+#include <QComboBox>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -123,6 +125,44 @@ TEST_F(VorlesenImFenster, OhneStimmeEinmalGemeldetUndKnopfAbgeschaltet) {
     EXPECT_EQ(f->Panel(1)->Text(), grund);
     EXPECT_EQ(dialoge.aufrufe().size(), 1u);
     EXPECT_TRUE(protokoll->Gesagt().isEmpty());
+}
+
+// The foreign language from the file's name, written in ASCII too; what the comparison leaves
+// out is not read.
+TEST_F(VorlesenImFenster, SpracheAusDemDateinamen) {
+    frmPaukwerk* f = starten("Franzoesisch.PW");
+    f->rtbTextbox(1)->setPlainText("la maison (f); le foyer/le logis");
+    klicken(f, "cmdVorlesen(1)");
+    EXPECT_TRUE(
+        gesagt({{"la maison. le foyer. le logis", QLocale(QLocale::French, QLocale::France)}}));
+}
+
+// A file name that names no language is never read in the German of the default keyboard
+// layout: the button says why, until the learner chooses the language in the options, where it
+// is kept for the card file.
+TEST_F(VorlesenImFenster, OhneSpracheKeinDeutschSondernDieWahlDerOptionen) {
+    frmPaukwerk* f = starten("Vokabeln.PW");
+    EXPECT_FALSE(f->cmdVorlesen(1)->isEnabled());
+    EXPECT_EQ(f->cmdVorlesen(1)->toolTip(),
+              "„Vokabeln“ ist keine bekannte Sprache; diese Seite wird nicht vorgelesen. In "
+              "welcher Sprache sie vorgelesen wird, lässt sich unter Extras > Optionen "
+              "(Allgemein) wählen.");
+    EXPECT_TRUE(f->cmdVorlesen(0)->isEnabled());
+
+    QTimer::singleShot(0, f, [] {
+        auto* d = qobject_cast<frmOptions*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(d);
+        auto* sprache = kind<QComboBox>(d, "cboVorlesen(0)");
+        EXPECT_EQ(sprache->currentText(), "Automatisch");
+        sprache->setCurrentText("Französisch");
+        klicken(d, "cmdOK");
+    });
+    auslösen(f, "mnuOptionen(1)");
+    EXPECT_EQ(Einstellungen::Lesen("Vokabeln", "Vorlesen Fremdsprache"), "Französisch");
+    ASSERT_TRUE(f->cmdVorlesen(1)->isEnabled());
+    f->rtbTextbox(1)->setPlainText("la maison");
+    klicken(f, "cmdVorlesen(1)");
+    EXPECT_TRUE(gesagt({{"la maison", QLocale(QLocale::French, QLocale::France)}}));
 }
 
 TEST_F(VorlesenImFenster, OhneEngineSindDieKnoepfeAbgeschaltet) {
