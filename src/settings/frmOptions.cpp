@@ -17,6 +17,7 @@
 #include "settings/Einstellungen.h"
 #include "settings/KarteiEinstellungen.h"
 #include "settings/Optionsregeln.h"
+#include "speech/Sprachtabelle.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -35,6 +36,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QSpinBox>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -211,10 +213,18 @@ QWidget* frmOptions::AllgemeinAufbauen() {
     for (const auto& [name, kennung] : layouts)
         for (QComboBox* l : cboTastaturLayout)
             l->addItem(name, kennung.mid(2).toUInt(nullptr, 16));
+    for (int i = 0; i < 2; ++i) {
+        cboVorlesen[i] = liste(arrayName("cboVorlesen", i), {}, seite);
+        cboVorlesen[i]->addItem("Automatisch", QString());
+        for (const auto& [name, locale] : Vorlesesprachen())
+            cboVorlesen[i]->addItem(name, name);
+    }
     auto* thema = new QGridLayout(fraThema);
     thema->addWidget(cboThemengebiet, 0, 0);
     thema->addWidget(new QLabel("Tastaturlayout:", fraThema), 0, 1);
     thema->addWidget(cboTastaturLayout[0], 0, 2);
+    thema->addWidget(new QLabel("Vorlesen in:", fraThema), 1, 1);
+    thema->addWidget(cboVorlesen[0], 1, 2);
 
     fraMuttersprache = new QGroupBox("Muttersprache", seite);
     fraMuttersprache->setObjectName("fraMuttersprache");
@@ -225,6 +235,8 @@ QWidget* frmOptions::AllgemeinAufbauen() {
     mutter->addWidget(txtMuttersprache, 0, 0);
     mutter->addWidget(new QLabel("Tastaturlayout:", fraMuttersprache), 0, 1);
     mutter->addWidget(cboTastaturLayout[1], 0, 2);
+    mutter->addWidget(new QLabel("Vorlesen in:", fraMuttersprache), 1, 1);
+    mutter->addWidget(cboVorlesen[1], 1, 2);
 
     chkStdEingabeLektion = kästchen("chkStdEingabeLektion", ImmerDieselbeLektion, seite);
     chkBackup =
@@ -239,8 +251,26 @@ QWidget* frmOptions::AllgemeinAufbauen() {
     spalte->addWidget(chkStdEingabeLektion);
     spalte->addWidget(chkBackup);
     spalte->addWidget(zeile(seite, {cmdPWDateiReset}));
+    spalte->addWidget(SicherungenAufbauen(seite));
     spalte->addStretch();
     return seite;
+}
+
+// A program-wide setting among the card file's: it says so in its help line.
+QWidget* frmOptions::SicherungenAufbauen(QWidget* Seite) {
+    auto* rahmen = new QWidget(Seite);
+    spnAnzahlSicherungen = new QSpinBox(rahmen);
+    spnAnzahlSicherungen->setObjectName("spnAnzahlSicherungen");
+    spnAnzahlSicherungen->setRange(0, 9999);
+    auto* spalte = new QVBoxLayout(rahmen);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->addWidget(
+        zeile(rahmen, {new QLabel("Anzahl Sicherungen:", rahmen), spnAnzahlSicherungen}));
+    spalte->addWidget(hilfezeile("So viele tägliche Sicherungen bleiben von jeder Kartei "
+                                 "(Datei > Sicherung wiederherstellen); 0 legt keine an. Gilt "
+                                 "für alle Karteien.",
+                                 rahmen));
+    return rahmen;
 }
 
 QWidget* frmOptions::FachgrößenAufbauen() {
@@ -481,6 +511,14 @@ void frmOptions::Füllen() {
                             "' eingeben"
                       : ImmerDieselbeLektion);
     chkBackup->setChecked(e.AutomatischesBackup);
+    spnAnzahlSicherungen->setValue(Einstellungen::AnzahlSicherungen());
+    const QString vorlesen[] = {e.VorlesenFremdsprache, e.VorlesenMuttersprache};
+    for (int i = 0; i < 2; ++i) {
+        // A name written by hand that the list lacks is kept as it is.
+        if (cboVorlesen[i]->findData(vorlesen[i]) < 0)
+            cboVorlesen[i]->addItem(vorlesen[i], vorlesen[i]);
+        cboVorlesen[i]->setCurrentIndex(cboVorlesen[i]->findData(vorlesen[i]));
+    }
 
     for (int i = 1; i <= 5; ++i) {
         setzen(txtFachgröße[i], e.Fachgröße[i]);
@@ -558,6 +596,8 @@ void frmOptions::Schreiben() {
     e.AkzenteNichtBeachten = chkAkzenteNichtBeachten->isChecked();
     e.TippfehlerVerzeihen = chkTippfehlerVerzeihen->isChecked();
     e.AntwortVorlesen = chkAntwortVorlesen->isChecked();
+    e.VorlesenFremdsprache = cboVorlesen[0]->currentData().toString();
+    e.VorlesenMuttersprache = cboVorlesen[1]->currentData().toString();
     e.Schriftgröße = cboSchriftgröße->currentText().toInt();
     e.Schriftschnitt = chkFett->isChecked();
     const bool eingabeLektionSchreiben = !chkStdEingabeLektion->isChecked();
@@ -575,6 +615,10 @@ void frmOptions::Schreiben() {
     }
     Einstellungen::Schreiben(KarteiName(), werte);
     Einstellungen::Aktuell() = e;
+    if (spnAnzahlSicherungen->value() != Einstellungen::AnzahlSicherungen())
+        Einstellungen::SchreibenZahl(Einstellungen::Allgemein,
+                                     Einstellungen::AnzahlSicherungenSchlüssel,
+                                     spnAnzahlSicherungen->value());
 }
 
 void frmOptions::OK() {

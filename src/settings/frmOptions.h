@@ -12,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class QTabBar;
 class QTabWidget;
 
@@ -52,6 +53,7 @@ protected:
 
 private:
     QWidget* AllgemeinAufbauen();
+    QWidget* SicherungenAufbauen(QWidget* Seite);
     QWidget* FachgrößenAufbauen();
     QWidget* LernpausenAufbauen();
     QWidget* MeldungenAufbauen();
@@ -79,6 +81,9 @@ private:
     QComboBox* cboThemengebiet = nullptr;
     std::array<QComboBox*, 2> cboTastaturLayout{};
     std::array<bool, 2> layoutGewählt{};
+    // The language each side is read in; the first entry takes it from the side's name.
+    std::array<QComboBox*, 2> cboVorlesen{};
+    QSpinBox* spnAnzahlSicherungen = nullptr;
     QGroupBox* fraMuttersprache = nullptr;
     QLineEdit* txtMuttersprache = nullptr;
     QCheckBox* chkStdEingabeLektion = nullptr;

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -78,6 +79,8 @@ TEST_F(Optionen, LädtDieEinstellungenUndOkSchreibtJedeInIhrerForm) {
     e.HilfeBuchstaben = 1;
     e.TippfehlerVerzeihen = true;
     e.AntwortVorlesen = true;
+    e.VorlesenFremdsprache = "Französisch";
+    e.VorlesenMuttersprache = "Englisch (USA)";
     e.Schriftgröße = 18;
     e.Schriftschnitt = false;
     e.Lernrichtung = 0;
@@ -101,6 +104,9 @@ TEST_F(Optionen, LädtDieEinstellungenUndOkSchreibtJedeInIhrerForm) {
     EXPECT_FALSE(kind<QCheckBox>(d, "chkAkzenteNichtBeachten")->isChecked());
     EXPECT_TRUE(kind<QCheckBox>(d, "chkTippfehlerVerzeihen")->isChecked());
     EXPECT_TRUE(kind<QCheckBox>(d, "chkAntwortVorlesen")->isChecked());
+    EXPECT_EQ(kind<QComboBox>(d, "cboVorlesen(0)")->currentText(), "Französisch");
+    // a name the list lacks, written by hand, is kept
+    EXPECT_EQ(kind<QComboBox>(d, "cboVorlesen(1)")->currentText(), "Englisch (USA)");
 
     klicken(d, "cmdOK");
     EXPECT_FALSE(d->isVisible());
@@ -138,6 +144,35 @@ TEST_F(Optionen, LädtDieEinstellungenUndOkSchreibtJedeInIhrerForm) {
                                                             {"Antwort vorlesen", "0"}};
     for (const auto& [schlüssel, wert] : erwartet)
         EXPECT_EQ(gespeichert(schlüssel), wert) << schlüssel;
+}
+
+// "Anzahl Sicherungen" is the program's: read from and written to "Allgemein", only with OK,
+// and only when it changed, so that a value the field cannot show stays as it was.
+TEST_F(Optionen, AnzahlSicherungenGiltFürDasProgramm) {
+    const auto gespeichertAllgemein = [] {
+        return Einstellungen::Lesen(Einstellungen::Allgemein, "Anzahl Sicherungen", "(fehlt)");
+    };
+    frmOptions* d = öffnen();
+    EXPECT_EQ(kind<QSpinBox>(d, "spnAnzahlSicherungen")->value(), 10);
+    kind<QSpinBox>(d, "spnAnzahlSicherungen")->setValue(3);
+    klicken(d, "cmdAbbrechen");
+    EXPECT_EQ(gespeichertAllgemein(), "(fehlt)");
+
+    d = öffnen();
+    kind<QSpinBox>(d, "spnAnzahlSicherungen")->setValue(0);
+    klicken(d, "cmdOK");
+    EXPECT_EQ(gespeichertAllgemein(), "0");
+    EXPECT_EQ(Einstellungen::AnzahlSicherungen(), 0);
+    EXPECT_EQ(gespeichert("Anzahl Sicherungen"), "(fehlt)");
+
+    d = öffnen();
+    EXPECT_EQ(kind<QSpinBox>(d, "spnAnzahlSicherungen")->value(), 0);
+    klicken(d, "cmdAbbrechen");
+    Einstellungen::Schreiben(Einstellungen::Allgemein, "Anzahl Sicherungen", "viele");
+    d = öffnen();
+    EXPECT_EQ(kind<QSpinBox>(d, "spnAnzahlSicherungen")->value(), 10);
+    klicken(d, "cmdOK");
+    EXPECT_EQ(gespeichertAllgemein(), "viele");
 }
 
 TEST_F(Optionen, ZahlenfelderPrüfenBeimVerlassenUndFach1SchlägtVor) {
