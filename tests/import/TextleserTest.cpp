@@ -286,7 +286,7 @@ TEST_F(Textlesen, ZeilenVollerTrennzeichen) {
     EXPECT_EQ(rechts.Fehler,
               "Rechts.txt, Zeile 2: Spalte 1 ist leer, eine Karteikarte braucht zwei "
               "Seiten.\rDie Zeilen ab Zeile 2 wurden nicht gelesen; die Liste zeigt "
-              "nur die 1 Karteikarten davor.");
+              "nur die Karteikarte davor.");
 }
 
 // A file beyond 200 MB is refused before it is read, instead of filling the memory.
