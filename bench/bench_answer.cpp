@@ -1,14 +1,13 @@
-// One answer cycle of learning without the answer window: write the judged card (UPDATE
-// through the learning query), draw the next card of the box (count and TOP 1), and recount the
-// box buttons. Through the learning engine's statements on clsDatenbank, which also read the
-// card's stand for taking the answer back, with the recount from the box image kept in memory
-// and with the 25 COUNT statements it was made of before; and the work of the latter as prepared
-// statements on raw SQLite.
+// One answer cycle of learning without the answer window: write the judged card (an UPDATE
+// that only writes while the card still holds what was read), draw the next card of the box
+// (count and TOP 1), and recount the box buttons. Through the learning engine's statements on
+// clsDatenbank, with the recount from the box image kept in memory and with the 25 COUNT
+// statements it was made of before; and the work of the latter as prepared statements on raw
+// SQLite.
 #include "BenchKartei.h"
 #include "Zaehlanweisungen.h"
 #include "cardfile/Datum.h"
 #include "cardfile/clsDatenbank.h"
-#include "learning/Antwortverlauf.h"
 #include "learning/Fachstand.h"
 #include "learning/Lernschritt.h"
 #include "settings/KarteiEinstellungen.h"
@@ -44,9 +43,10 @@ void antwortzyklus(benchmark::State& state, Zählung zählen) {
         qFatal("Fach 1 ist leer");
     for (auto _ : state) {
         moment = moment.addSecs(1);
-        const qint16 neu = Lernschritt::Bewerten(*karte, false);
-        benchmark::DoNotOptimize(Antwortverlauf::StandLesen(db, 1, karte->Nr));
-        Lernschritt::AntwortSpeichern(db, 1, *karte, neu, moment);
+        const qint16 neu = Lernschritt::Bewerten(karte->Karte, false);
+        Lernschritt::AntwortSpeichern(
+            db, 1, karte->Karte.Nr, karte->Stand,
+            Lernschritt::NachDerAntwort(karte->Stand, karte->Karte, neu, moment));
         const qint32 n = db.SelectCount("Lernkarten»", "Fach = 1");
         karte = Lernschritt::KarteZiehen(db, 1, 1);
         const Fachstand::Neuzählung z = zählen(db, 1, e, moment, false);

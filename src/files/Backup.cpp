@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <filesystem>
 #include <sqlite3.h>
 
@@ -160,23 +161,23 @@ bool BackupVorDemImportAnbieten() {
            BackupSchreiben(true, "Vor dem Importieren noch schnell ein Backup?");
 }
 
-bool InUngelerntenZustandVersetzen(clsDatenbank& Db) {
+namespace {
+
+// The statements of the reset, inside a transaction the caller holds.
+bool ungelerntSetzen(clsDatenbank& Db) {
     static const char* const anweisungen[] = {
         "UPDATE Karteikarten SET Fach» = 0, Fach« = 0, Richtig» = 0, Falsch» = 0, "
         "Richtig« = 0, Falsch« = 0, LetztesLerndatum = Eingabedatum",
-        "DELETE FROM Lernzeiten", "UPDATE Lektionen SET Wert = True", "COMMIT"};
-    Db.Execute("BEGIN");
-    if (Db.AktionFehlgeschlagen())
-        return false;
-    for (const char* anweisung : anweisungen) {
-        Db.Execute(anweisung);
-        if (Db.AktionFehlgeschlagen()) {
-            // Already reported by the connection; nothing of the reset stays.
-            Db.AbfrageStill("ROLLBACK");
-            return false;
-        }
-    }
-    return true;
+        "DELETE FROM Lernzeiten", "UPDATE Lektionen SET Wert = True"};
+    // A failure is reported by the connection; the transaction takes everything back.
+    return std::all_of(std::begin(anweisungen), std::end(anweisungen),
+                       [&](const char* a) { return Db.Execute(a) != nullptr; });
+}
+
+} // namespace
+
+bool InUngelerntenZustandVersetzen(clsDatenbank& Db) {
+    return Db.Transaktion([&] { return ungelerntSetzen(Db); });
 }
 
 bool PWDateiZurücksetzen(const std::function<void()>& LerneinheitAbschließen) {
@@ -189,14 +190,17 @@ bool PWDateiZurücksetzen(const std::function<void()>& LerneinheitAbschließen) 
         return false;
     LerneinheitAbschließen();
     const QString kartei = db.Datei(true, true);
-    QString fehler;
-    bool zurückgesetzt = false;
-    if (KarteiKopieren(kartei, ResetKopiePfad(kartei), &fehler))
-        zurückgesetzt = InUngelerntenZustandVersetzen(db);
-    else
+    // The copy and the reset in one write transaction: an answer that another running copy
+    // stores meanwhile waits, and is neither missing from the copy nor lost in the reset.
+    const bool zurückgesetzt = db.Transaktion([&] {
+        QString fehler;
+        if (KarteiKopieren(kartei, ResetKopiePfad(kartei), &fehler))
+            return ungelerntSetzen(db);
         dienst().Meldung(fehler + "\r\rOhne diese Sicherheitskopie wird " + name +
                              " nicht zurückgesetzt.",
                          Knöpfe::OK, Symbol::Stopp);
+        return false;
+    });
     LerneinheitAbschließen();
     return zurückgesetzt;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "learning/Kartenstand.h"
+
 #include <QString>
-#include <QVariant>
-#include <optional>
 #include <vector>
 
 class clsDatenbank;
@@ -13,34 +13,31 @@ struct Lernzeit;
 // of a box until learning stops.
 class Antwortverlauf {
 public:
-    // A card's box, last-learned moment and counters of one direction, as the card file holds
-    // them (any stored value, even a damaged one, comes back unchanged).
-    struct Stand {
-        QVariant Fach, LetztesLerndatum, Richtig, Falsch;
-    };
     struct Antwort {
         qint32 Nr = 0;
         int Richtung = 1;
-        Stand Vorher;
+        // What the card held before the answer (any stored value, even a damaged one, comes
+        // back unchanged) and what the answer wrote.
+        Kartenstand Vorher, Nachher;
         bool Richtig = false;
         int Einheit = 0; // the learning unit that counted it
     };
 
-    // Read before an answer moves the card; empty when the statement failed (reported) or the
-    // card is not there.
-    static std::optional<Stand> StandLesen(clsDatenbank& Db, int Richtung, qint32 Nr);
-
-    void Merken(qint32 Nr, int Richtung, const Stand& Vorher, bool Richtig);
+    void Merken(qint32 Nr, int Richtung, const Kartenstand& Vorher, const Kartenstand& Nachher,
+                bool Richtig);
     bool Leer() const { return antworten.empty(); }
     // The session ended: nothing is left to take back.
     void Beenden() { antworten.clear(); }
     // The unit's counters started again from 0; answers counted before are not uncounted.
     void EinheitBeendet() { ++einheit; }
 
-    // Takes the newest answer back in one transaction: the card gets back its stand, and Zeit
-    // the answer's count if its unit still runs. Empty when there was none or the card file
-    // could not be written (reported); then nothing has changed.
-    std::optional<Antwort> Zurücknehmen(clsDatenbank& Db, Lernzeit& Zeit);
+    // Takes the newest answer back: the card gets back its box, moment and counters, and Zeit
+    // the answer's count if its unit still runs, into Zurückgenommen. Only while the card
+    // still holds what the answer wrote (an edit of its sides since then stays); Verändert when
+    // another running copy has changed it: the answer stays and leaves the list. Nothing has
+    // changed either when the card file could not be written (Fehlgeschlagen, reported). There
+    // must be an answer to take back.
+    Kartenschreiben Zurücknehmen(clsDatenbank& Db, Lernzeit& Zeit, Antwort& Zurückgenommen);
 
 private:
     std::vector<Antwort> antworten;

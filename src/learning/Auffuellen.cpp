@@ -27,19 +27,22 @@ QString letzteNr(const RowSetPtr& Zeilen) {
 bool Fach1AuffüllenMit(clsDatenbank& Db, int Richtung, int Anzahl) {
     if (Anzahl < 1)
         return false;
-    const RowSetPtr gewählt =
-        Db.Execute("SELECT TOP " + zahl(Anzahl) + " Nr FROM " + LernkartenAbfrage(Richtung) +
-                   " WHERE Fach = 0 ORDER BY Nr");
-    if (!gewählt || gewählt->recordCount() == 0)
-        return false;
-    QStringList nummern;
-    for (gewählt->moveFirst(); !gewählt->eof(); gewählt->moveNext())
-        nummern << zahl(gewählt->value("Nr").toLongLong());
-    // Exactly the cards found, in their own column: an UPDATE through the learning query
-    // would visit every card of the file.
-    Db.Execute("UPDATE Karteikarten SET Fach" + RichtungsZeichen(Richtung) + " = 1 WHERE Nr IN (" +
-               nummern.join(", ") + ")");
-    return !Db.AktionFehlgeschlagen();
+    // Choice and move in one transaction, so that no other running copy moves a chosen card
+    // in between.
+    return Db.Transaktion([&] {
+        const RowSetPtr gewählt =
+            Db.Execute("SELECT TOP " + zahl(Anzahl) + " Nr FROM " + LernkartenAbfrage(Richtung) +
+                       " WHERE Fach = 0 ORDER BY Nr");
+        if (!gewählt || gewählt->recordCount() == 0)
+            return false;
+        QStringList nummern;
+        for (gewählt->moveFirst(); !gewählt->eof(); gewählt->moveNext())
+            nummern << zahl(gewählt->value("Nr").toLongLong());
+        // Exactly the cards found, in their own column: an UPDATE through the learning query
+        // would visit every card of the file.
+        return Db.Execute("UPDATE Karteikarten SET Fach" + RichtungsZeichen(Richtung) +
+                          " = 1 WHERE Nr IN (" + nummern.join(", ") + ")") != nullptr;
+    });
 }
 
 int Vorschlag(qint32 Wartend, qint32 Gefüllt, int Fachgröße1) {
@@ -53,12 +56,12 @@ QString Frage(int Anzahl) {
 
 void PlusEins(clsDatenbank& Db, int Richtung) {
     const QString fach = "Fach" + RichtungsZeichen(Richtung);
-    const QString letzte = letzteNr(
-        Db.Execute("SELECT TOP 20  * FROM Karteikarten WHERE " + fach + " = 0 ORDER BY Nr"));
-    if (letzte.isEmpty())
-        return;
-    Db.Execute("UPDATE  Karteikarten SET " + fach + " = 2 WHERE " + fach +
-               " = 0 AND  Nr <= " + letzte);
+    Db.Transaktion([&] {
+        const QString letzte = letzteNr(
+            Db.Execute("SELECT TOP 20  * FROM Karteikarten WHERE " + fach + " = 0 ORDER BY Nr"));
+        return !letzte.isEmpty() && Db.Execute("UPDATE  Karteikarten SET " + fach + " = 2 WHERE " +
+                                               fach + " = 0 AND  Nr <= " + letzte) != nullptr;
+    });
 }
 
 void Leeren(clsDatenbank& Db, int Richtung) {

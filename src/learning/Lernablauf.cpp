@@ -10,8 +10,6 @@
 #include "learning/Lernschritt.h"
 #include "settings/KarteiEinstellungen.h"
 
-#include <algorithm>
-
 using Dialoge::Antwort;
 using Dialoge::Knöpfe;
 using Dialoge::Symbol;
@@ -118,7 +116,8 @@ void Lernablauf::NächsteKarteikarte(int Fach, bool ErsterAufruf) {
         return;
     }
 
-    std::optional<KarteikartenSatz> karte = Lernschritt::KarteZiehen(db, richtung(), Fach);
+    std::optional<Lernschritt::GeleseneKarte> karte =
+        Lernschritt::KarteZiehen(db, richtung(), Fach);
     if (!karte) {
         if (!db.AktionFehlgeschlagen())
             meldung("Die nächste Karteikarte aus dem " + FachName(Fach) +
@@ -129,7 +128,7 @@ void Lernablauf::NächsteKarteikarte(int Fach, bool ErsterAufruf) {
     karteZeigen(*karte);
 
     if (!WarnungenBestätigt && e.MeldungenFüllgrade)
-        WarnungenBestätigt = zwölfStundenWarnungen(*karte);
+        WarnungenBestätigt = zwölfStundenWarnungen(karte->Karte);
 
     if (Lernschritt::PauseFällig(LernzeitWerte.Gelernt(), LernzeitWerte.LerneinheitSekunden, e)) {
         meldung(Lernschritt::PauseMeldung(LernzeitWerte.LerneinheitSekunden,
@@ -150,8 +149,10 @@ void Lernablauf::neueKarteVorbereiten() {
 
 // The card becomes the current one: its question shown, the expected answer and its number of
 // solution words ready.
-void Lernablauf::karteZeigen(KarteikartenSatz Karte) {
+void Lernablauf::karteZeigen(Lernschritt::GeleseneKarte Gelesen) {
+    KarteikartenSatz& Karte = Gelesen.Karte;
     Karte.LektionenNr = qint16(LektionNr(Karte.Lektion));
+    gelesen = Gelesen.Stand;
     fenster.Karteikarte() = Karte;
     lösung = Lernschritt::Lösung(Karte, richtung());
     fenster.KarteZeigen(Lernschritt::Frage(Karte, richtung()), lösung);
@@ -192,13 +193,16 @@ void Lernablauf::AntwortBeurteilen() {
         KarteikartenSatz& karte = fenster.Karteikarte();
         const KarteikartenSatz vorher = karte;
         const qint16 fach = Lernschritt::Bewerten(karte, richtig);
-        // What the card held before, so that the answer can be taken back.
-        const auto stand = Antwortverlauf::StandLesen(cDBPW(), richtung(), karte.Nr);
-        if (!stand ||
-            !Lernschritt::AntwortSpeichern(cDBPW(), richtung(), karte, fach, Uhr::jetzt())) {
-            // The card did not move: no verdict, no count; the card stays for another try.
+        const Kartenstand neu = Lernschritt::NachDerAntwort(gelesen, karte, fach, Uhr::jetzt());
+        const Kartenschreiben ergebnis =
+            Lernschritt::AntwortSpeichern(cDBPW(), richtung(), karte.Nr, gelesen, neu);
+        if (ergebnis != Kartenschreiben::Geschrieben) {
+            // The card did not move: no verdict, no count.
             karte = vorher;
-            meldung(Lernschritt::NichtGespeichert, Knöpfe::OK, Symbol::Ausruf);
+            if (ergebnis == Kartenschreiben::Verändert)
+                neuLesen(karte.Fach);
+            else // the card stays for another try
+                meldung(Lernschritt::NichtGespeichert, Knöpfe::OK, Symbol::Ausruf);
             return;
         }
         neuesFach = fach;
@@ -206,7 +210,8 @@ void Lernablauf::AntwortBeurteilen() {
             ++LernzeitWerte.LerneinheitRichtig;
         else
             ++LernzeitWerte.LerneinheitFalsch;
-        verlauf.Merken(karte.Nr, richtung(), *stand, richtig);
+        verlauf.Merken(karte.Nr, richtung(), gelesen, neu, richtig);
+        gelesen = neu;
         rücknahmeFreigeben();
         using Lernschritt::Antwortwahl;
         const Antwortwahl wahl =
@@ -228,8 +233,8 @@ void Lernablauf::AntwortBeurteilen() {
 }
 
 void Lernablauf::AntwortZurücknehmen() {
-    if (zurücknehmen())
-        fenster.FachknopfFarbenUndFachLabelsAktualisieren(false);
+    zurücknehmen();
+    fenster.FachknopfFarbenUndFachLabelsAktualisieren(false);
 }
 
 bool Lernablauf::KannZurücknehmen() const {
@@ -251,20 +256,27 @@ void Lernablauf::rücknahmeFreigeben() {
 bool Lernablauf::zurücknehmen() {
     if (!KannZurücknehmen())
         return false;
-    const std::optional<Antwortverlauf::Antwort> antwort =
-        verlauf.Zurücknehmen(cDBPW(), LernzeitWerte);
-    if (!antwort) {
+    Antwortverlauf::Antwort antwort;
+    switch (verlauf.Zurücknehmen(cDBPW(), LernzeitWerte, antwort)) {
+    case Kartenschreiben::Fehlgeschlagen:
         meldung(NichtZurückgenommen, Knöpfe::OK, Symbol::Ausruf);
         return false;
+    case Kartenschreiben::Verändert:
+        // The answer stays; the card on screen is left alone, its own write checks it.
+        meldung(KarteVerändertMeldung, Knöpfe::OK, Symbol::Ausruf);
+        rücknahmeFreigeben();
+        return false;
+    case Kartenschreiben::Geschrieben:
+        break;
     }
     rücknahmeFreigeben();
     LernzeitAnzeigen();
     neueKarteVorbereiten();
-    if (std::optional<KarteikartenSatz> karte =
-            Lernschritt::KarteLesen(cDBPW(), antwort->Richtung, antwort->Nr))
+    if (std::optional<Lernschritt::GeleseneKarte> karte =
+            Lernschritt::KarteLesen(cDBPW(), antwort.Richtung, antwort.Nr))
         karteZeigen(*karte);
     else
-        NächsteKarteikarte(antwort->Vorher.Fach.toInt(), false);
+        NächsteKarteikarte(antwort.Vorher.Fach.toInt(), false);
     return true;
 }
 
@@ -277,20 +289,32 @@ void Lernablauf::BearbeitungSpeichern() {
         }
     }
     const int mutterFeld = richtung() == 1 ? 0 : 1;
-    const QStringList anweisungen = Lernschritt::BearbeitungAnweisungen(
-        fenster.Karteikarte().Nr, fenster.Feldtext(mutterFeld), fenster.Feldtext(1 - mutterFeld));
-    // Both sides or neither. A failure has been reported; the edit stays for another try
-    // instead of being dropped under a "gespeichert".
-    clsDatenbank& db = cDBPW();
-    if (!db.Transaktion([&] {
-            return std::all_of(anweisungen.begin(), anweisungen.end(),
-                               [&](const QString& a) { return db.Execute(a) != nullptr; });
-        }))
-        return;
     const int fachNummer = fenster.Karteikarte().Fach;
+    switch (Lernschritt::BearbeitungSpeichern(cDBPW(), richtung(), fenster.Karteikarte().Nr,
+                                              gelesen, fenster.Feldtext(mutterFeld),
+                                              fenster.Feldtext(1 - mutterFeld))) {
+    case Kartenschreiben::Fehlgeschlagen:
+        // Reported; the edit stays for another try instead of being dropped under a
+        // "gespeichert".
+        return;
+    case Kartenschreiben::Verändert:
+        fenster.ModusSetzen(fachNummer, ModusLernen);
+        neuLesen(fachNummer);
+        return;
+    case Kartenschreiben::Geschrieben:
+        break;
+    }
     fenster.ModusSetzen(fachNummer, ModusLernen);
     NächsteKarteikarte(fachNummer, false);
     fenster.Statustext(Karteneingabe::SpeicherMeldung(neuesFach));
+    fenster.FachknopfFarbenUndFachLabelsAktualisieren(false);
+}
+
+// Another running copy changed the card since it was read: nothing was written, the user is
+// told, and the box's card and the counts are read again as the file holds them now.
+void Lernablauf::neuLesen(int Fach) {
+    meldung(KarteVerändertMeldung, Knöpfe::OK, Symbol::Ausruf);
+    NächsteKarteikarte(Fach, false);
     fenster.FachknopfFarbenUndFachLabelsAktualisieren(false);
 }
 

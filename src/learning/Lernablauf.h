@@ -114,6 +114,8 @@ private:
     QString buchstabenBeschriftung;
     Lernzeit LernzeitWerte;
     Antwortverlauf verlauf;
+    // The current card's stored values as read, and after an answer as written.
+    Kartenstand gelesen;
 
     static KarteiEinstellungen& einstellungen();
     static int richtung();
@@ -121,7 +123,8 @@ private:
     bool bestätigt(const QString& Frage);
     void stoppen();
     void neueKarteVorbereiten();
-    void karteZeigen(KarteikartenSatz Karte);
+    void karteZeigen(Lernschritt::GeleseneKarte Gelesen);
+    void neuLesen(int Fach);
     bool zurücknehmen();
     void rücknahmeFreigeben();
 };

@@ -14,17 +14,13 @@ QString zahl(qint64 Wert) {
     return QString::number(Wert);
 }
 
-QString inAnführung(QString Text) {
-    return "'" + Text.trimmed().replace('\'', "''") + "'";
-}
-
 QString warnung(int Fach, const QString& Grund) {
     return "Diese und die folgenen Karteikarten aus dem Fach " + zahl(Fach) +
            " wurden innerhalb der letzten 12 Stunden " + Grund +
            "\r\rSoll trotzdem aus diesem Fach gelernt werden?";
 }
 
-std::optional<KarteikartenSatz> ersteKarte(const RowSetPtr& rs) {
+std::optional<GeleseneKarte> ersteKarte(const RowSetPtr& rs) {
     if (!rs || rs->eof())
         return std::nullopt;
     KarteikartenSatz k;
@@ -37,17 +33,17 @@ std::optional<KarteikartenSatz> ersteKarte(const RowSetPtr& rs) {
     k.Richtig = qint16(rs->value("Richtig").toInt());
     k.Falsch = qint16(rs->value("Falsch").toInt());
     k.Lektion = rs->value("Lektion").toString();
-    return k;
+    return GeleseneKarte{k, Kartenstand::AusZeile(*rs)};
 }
 
 } // namespace
 
-std::optional<KarteikartenSatz> KarteZiehen(clsDatenbank& Db, int Richtung, int Fach) {
+std::optional<GeleseneKarte> KarteZiehen(clsDatenbank& Db, int Richtung, int Fach) {
     return ersteKarte(Db.Execute("SELECT TOP 1 * FROM " + LernkartenAbfrage(Richtung) +
                                  " WHERE Fach = " + zahl(Fach) + " ORDER BY LetztesLerndatum, Nr"));
 }
 
-std::optional<KarteikartenSatz> KarteLesen(clsDatenbank& Db, int Richtung, qint32 Nr) {
+std::optional<GeleseneKarte> KarteLesen(clsDatenbank& Db, int Richtung, qint32 Nr) {
     return ersteKarte(
         Db.Execute("SELECT * FROM " + LernkartenAbfrage(Richtung) + " WHERE Nr = ?", {Nr}));
 }
@@ -121,21 +117,29 @@ qint16 Bewerten(KarteikartenSatz& Karte, bool Richtig) {
     return 1;
 }
 
-bool AntwortSpeichern(clsDatenbank& Db, int Richtung, const KarteikartenSatz& Karte,
-                      qint16 NeuesFach, const QDateTime& Jetzt) {
-    // Bound rather than written out: the statement stays the same from answer to answer and is
-    // prepared only once; the moment is stored as its day number.
-    return Db.Execute("UPDATE " + LernkartenAbfrage(Richtung) +
-                          " SET Fach = ?, LetztesLerndatum = ?, Richtig = ?, Falsch = ? "
-                          "WHERE Nr = ?",
-                      {NeuesFach, Jetzt, Karte.Richtig, Karte.Falsch, Karte.Nr}) != nullptr;
+Kartenstand NachDerAntwort(const Kartenstand& Gelesen, const KarteikartenSatz& Karte,
+                           qint16 NeuesFach, const QDateTime& Jetzt) {
+    // The moment is bound as its day number, so the statement is prepared only once.
+    Kartenstand neu = Gelesen;
+    neu.Fach = NeuesFach;
+    neu.LetztesLerndatum = Jetzt;
+    neu.Richtig = Karte.Richtig;
+    neu.Falsch = Karte.Falsch;
+    return neu;
 }
 
-QStringList BearbeitungAnweisungen(qint32 Nr, const QString& Mutterwort, const QString& Fremdwort) {
-    return {"UPDATE Karteikarten SET Mutterwort = " + inAnführung(Mutterwort) +
-                "  WHERE Nr = " + zahl(Nr),
-            "UPDATE Karteikarten SET Fremdwort = " + inAnführung(Fremdwort) +
-                "  WHERE Nr = " + zahl(Nr)};
+Kartenschreiben AntwortSpeichern(clsDatenbank& Db, int Richtung, qint32 Nr,
+                                 const Kartenstand& Gelesen, const Kartenstand& Neu) {
+    return KarteSchreiben(Db, Nr, Kartenstand::Lernspalten(Richtung), Neu.Lernwerte(),
+                          Kartenstand::AlleSpalten(Richtung), Gelesen.Alle());
+}
+
+Kartenschreiben BearbeitungSpeichern(clsDatenbank& Db, int Richtung, qint32 Nr,
+                                     const Kartenstand& Gelesen, const QString& Mutterwort,
+                                     const QString& Fremdwort) {
+    return KarteSchreiben(Db, Nr, {"Mutterwort", "Fremdwort"},
+                          {Mutterwort.trimmed(), Fremdwort.trimmed()},
+                          Kartenstand::AlleSpalten(Richtung), Gelesen.Alle());
 }
 
 Buchstabenhilfe BuchstabenZeigen(int Stil, int Position, const QString& Lösung) {

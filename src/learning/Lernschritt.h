@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/basAllgemein.h"
+#include "learning/Kartenstand.h"
 
 #include <QDateTime>
 #include <QString>
@@ -14,12 +15,18 @@ struct KarteiEinstellungen;
 // the texts that go with them.
 namespace Lernschritt {
 
-// The card of the box learned longest ago (the lowest Nr among equal dates), LektionenNr not
-// yet set; empty when the statement failed (already reported) or found no card.
-std::optional<KarteikartenSatz> KarteZiehen(clsDatenbank& Db, int Richtung, int Fach);
-// The card with that Nr as the learning query shows it, LektionenNr not yet set; empty when the
-// statement failed (already reported) or the card is not there.
-std::optional<KarteikartenSatz> KarteLesen(clsDatenbank& Db, int Richtung, qint32 Nr);
+// A card as the learning query shows it (LektionenNr not yet set), with its stored values as
+// read, which a write of the card must still find.
+struct GeleseneKarte {
+    KarteikartenSatz Karte;
+    Kartenstand Stand;
+};
+// The card of the box learned longest ago (the lowest Nr among equal dates); empty when the
+// statement failed (already reported) or found no card.
+std::optional<GeleseneKarte> KarteZiehen(clsDatenbank& Db, int Richtung, int Fach);
+// The card with that Nr; empty when the statement failed (already reported) or the card is not
+// there.
+std::optional<GeleseneKarte> KarteLesen(clsDatenbank& Db, int Richtung, qint32 Nr);
 
 // Direction » asks the mother-tongue side and expects the foreign side, « the reverse.
 QString Frage(const KarteikartenSatz& Karte, int Richtung);
@@ -44,17 +51,21 @@ QString PauseMeldung(double Sekunden, int Richtig, int Falsch);
 // right (5 to the lexicon), back to 1 when wrong. Wrong answers count only once the card has
 // been answered at all.
 qint16 Bewerten(KarteikartenSatz& Karte, bool Richtig);
-// Writes box, moment and counters through the direction's learning query; false when the
-// statement failed (already reported).
-bool AntwortSpeichern(clsDatenbank& Db, int Richtung, const KarteikartenSatz& Karte,
-                      qint16 NeuesFach, const QDateTime& Jetzt);
+// The card's values after the answer: box NeuesFach, the moment Jetzt, Karte's counters.
+Kartenstand NachDerAntwort(const Kartenstand& Gelesen, const KarteikartenSatz& Karte,
+                           qint16 NeuesFach, const QDateTime& Jetzt);
+// Writes the box, moment and counters of Neu when the card still holds Gelesen, sides included.
+Kartenschreiben AntwortSpeichern(clsDatenbank& Db, int Richtung, qint32 Nr,
+                                 const Kartenstand& Gelesen, const Kartenstand& Neu);
 inline const QString NichtGespeichert = QStringLiteral(
     "Die Antwort wurde nicht gespeichert und nicht gezählt; die Karteikarte liegt noch im "
     "selben Fach. Mit Enter kann sie noch einmal beantwortet werden.");
 // What the user chose in the answer window (Widerrufen: Ctrl+Z, take the answer back).
 enum class Antwortwahl { Weiter, Bearbeiten, Widerrufen };
-// The two UPDATEs that store an edited card (blanks trimmed, quotes doubled).
-QStringList BearbeitungAnweisungen(qint32 Nr, const QString& Mutterwort, const QString& Fremdwort);
+// Stores the edited sides (blanks trimmed) when the card still holds Gelesen.
+Kartenschreiben BearbeitungSpeichern(clsDatenbank& Db, int Richtung, qint32 Nr,
+                                     const Kartenstand& Gelesen, const QString& Mutterwort,
+                                     const QString& Fremdwort);
 
 // The first-letter hint for position Position (from 1) of the expected answer in style Stil
 // ("Hilfe Buchstaben"): the answer field's new text and selection.

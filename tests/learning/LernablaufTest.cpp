@@ -6,6 +6,8 @@
 #include "learning/Lernschritt.h"
 #include "support/ScriptedDialoge.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <array>
 #include <latch>
@@ -50,7 +52,9 @@ struct Fenster : LernFenster {
     void Statustext(const QString& Text) override { status = Text; }
     quint32 FachknopfFarbe(int Fach) const override { return farbe[Fach]; }
     void FachknopfLösen(int Fach) override { gelöst.push_back(Fach); }
+    int zählungen = 0;
     void FachknopfFarbenUndFachLabelsAktualisieren(bool) override {
+        ++zählungen;
         const Neuzählung n = ablauf->Zählen(false);
         for (int i = 1; i <= 5; ++i)
             farbe[i] = Knopf(n.Fach[i], i, Einstellungen::Aktuell()).Farbe;
@@ -97,6 +101,14 @@ protected:
     void antworte(const QString& Text) {
         f.feld[1] = Text;
         ablauf.AntwortBeurteilen();
+    }
+    // Every column of the card as the file holds it.
+    QVariantList gespeichert(qint32 nr) {
+        const RowSetPtr rs = cDBPW().Execute("SELECT * FROM Karteikarten WHERE Nr = ?", {nr});
+        QVariantList werte;
+        for (int i = 0; i < rs->columnCount(); ++i)
+            werte << rs->value(i);
+        return werte;
     }
     double lernzeitHeute() {
         auto rs = cDBPW().Execute("SELECT Lerndauer FROM Lernzeiten WHERE Lerntag = "
@@ -290,8 +302,7 @@ TEST_F(LernablaufTest, LernsitzungBewegtKartenUndZähltNachDerRegel) {
 // is a whole number and stored as an integer).
 TEST_F(LernablaufTest, GebundenerAntwortmomentWirdWieDerDatumstextGespeichert) {
     const qint32 text = karte("a", "a", 1);
-    KarteikartenSatz gebunden;
-    gebunden.Nr = karte("b", "b", 1);
+    const qint32 gebunden = karte("b", "b", 1);
     std::vector<QDateTime> momente{
         {QDate(2026, 12, 16), QTime(0, 0)},       {QDate(2026, 12, 16), QTime(10, 0)},
         {QDate(2026, 12, 16), QTime(23, 59, 59)}, {QDate(2026, 12, 17), QTime(0, 0, 1)},
@@ -307,12 +318,18 @@ TEST_F(LernablaufTest, GebundenerAntwortmomentWirdWieDerDatumstextGespeichert) {
         cDBPW().Execute("UPDATE Lernkarten» SET Fach = 2, LetztesLerndatum = '" +
                         Datum::text(moment) +
                         "', Richtig = 1, Falsch = 0 WHERE Nr = " + QString::number(text));
-        gebunden.Richtig = 1;
-        ASSERT_TRUE(Lernschritt::AntwortSpeichern(cDBPW(), 1, gebunden, 2, moment));
+        const auto gelesen = Lernschritt::KarteLesen(cDBPW(), 1, gebunden);
+        ASSERT_TRUE(gelesen);
+        KarteikartenSatz beantwortet = gelesen->Karte;
+        beantwortet.Richtig = 1;
+        ASSERT_EQ(Lernschritt::AntwortSpeichern(
+                      cDBPW(), 1, gebunden, gelesen->Stand,
+                      Lernschritt::NachDerAntwort(gelesen->Stand, beantwortet, 2, moment)),
+                  Kartenschreiben::Geschrieben);
         const RowSetPtr rs = cDBPW().Execute(
             "SELECT LetztesLerndatum, \"Fach»\", \"Richtig»\", \"Falsch»\" FROM Karteikarten "
             "WHERE Nr IN (?, ?) ORDER BY Nr",
-            {text, gebunden.Nr});
+            {text, gebunden});
         ASSERT_EQ(rs->recordCount(), 2);
         std::array<QVariantList, 2> zeilen;
         for (auto& zeile : zeilen) {
@@ -798,6 +815,122 @@ TEST_F(LernablaufTest, Fach1AuffüllenPerMenü) {
     ablauf.Fach1AuffüllenMit(30);
     EXPECT_EQ(cDBPW().SelectCount("Lernkarten«", "Fach = 1"), 28);
     EXPECT_EQ(cDBPW().SelectCount("Lernkarten»", "Fach = 1"), 25);
+}
+
+// Another running copy changes the card between drawing and answering: the answer writes
+// nothing and counts nothing, the learner is told, and the box and its counts are read again.
+// A change of the card's other direction is no conflict.
+TEST_F(LernablaufTest, AntwortÜberschreibtKeineÄnderungEinesAnderenPaukwerks) {
+    e().MeldungenFüllgrade = false;
+    struct Fall {
+        QString änderung;
+        QString frageDanach; // empty: the answer is stored
+    };
+    const std::vector<Fall> fälle = {
+        {"\"Fach»\" = 2, \"Richtig»\" = 1, LetztesLerndatum = 46372.4", "Baum"},
+        {"\"Falsch»\" = 1", "Haus"},
+        {"LetztesLerndatum = LetztesLerndatum + 1.0 / 86400", "Haus"},
+        {"Fremdwort = 'House'", "Haus"},
+        {"Mutterwort = 'Haus (das)'", "Haus (das)"},
+        {"\"Fach«\" = 3, \"Richtig«\" = 2", ""},
+    };
+    clsDatenbank andere;
+    ASSERT_TRUE(andere.DBOpen(cDBPW().Datei(true, true), true));
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.änderung.toStdString());
+        cDBPW().Execute("DELETE FROM Karteikarten");
+        const qint32 haus = karte("Haus", "house", 1);
+        karte("Baum", "tree", 1, QDateTime(QDate(2026, 12, 2), QTime(8, 0)));
+        ablauf.FachGewählt(1);
+        ASSERT_EQ(f.frage, "Haus");
+        ASSERT_TRUE(
+            andere.Execute("UPDATE Karteikarten SET " + fall.änderung + " WHERE Nr = ?", {haus}));
+        const QVariantList dort = gespeichert(haus);
+        f.zählungen = 0;
+        if (!fall.frageDanach.isEmpty())
+            d.ok();
+        antworte("house");
+        if (fall.frageDanach.isEmpty()) {
+            EXPECT_EQ(fach(haus), 2);
+            EXPECT_EQ(ablauf.Zeit().LerneinheitRichtig, 1);
+        } else {
+            EXPECT_EQ(d.texte(), QStringList{KarteVerändertMeldung});
+            EXPECT_EQ(gespeichert(haus), dort);
+            EXPECT_TRUE(f.antworten.empty());
+            EXPECT_EQ(ablauf.Zeit().Gelernt(), 0);
+            EXPECT_FALSE(f.zurücknehmbar);
+            EXPECT_EQ(f.frage, fall.frageDanach);
+            EXPECT_GT(f.zählungen, 0);
+        }
+        d.vergessen();
+        f.antworten.clear();
+        f.ModusSetzen(0, ModusStopp);
+        ablauf.LerneinheitenzählerZurücksetzen();
+    }
+}
+
+// The sequence with the other copy in a process of its own: it answered the card right
+// while this copy still showed it; this copy's wrong answer must not undo that.
+TEST_F(LernablaufTest, AntwortEinesAnderenProzessesBleibtGespeichert) {
+    e().MeldungenFüllgrade = false;
+    const qint32 haus = karte("Haus", "house", 1);
+    karte("Baum", "tree", 1, QDateTime(QDate(2026, 12, 2), QTime(8, 0)));
+    ablauf.FachGewählt(1);
+    QProcess andere;
+    andere.start(QCoreApplication::applicationDirPath() + "/pwsql",
+                 {cDBPW().Datei(true, true), "UPDATE Lernkarten» SET Fach = 2, Richtig = 1 "
+                                             "WHERE Nr = " +
+                                                 QString::number(haus)});
+    ASSERT_TRUE(andere.waitForFinished());
+    ASSERT_EQ(andere.exitCode(), 0) << andere.readAllStandardError().toStdString();
+    d.ok();
+    antworte("hose");
+    EXPECT_EQ(d.texte(), QStringList{KarteVerändertMeldung});
+    EXPECT_EQ(fach(haus), 2);
+    EXPECT_EQ(spalte(haus, "Richtig»").toInt(), 1);
+    EXPECT_EQ(spalte(haus, "Falsch»").toInt(), 0);
+    EXPECT_EQ(f.frage, "Baum");
+    EXPECT_EQ(ablauf.Zeit().Gelernt(), 0);
+}
+
+// Taking an answer back or storing an edit after it finds the card changed by another copy:
+// that copy's work stays, and so does the answer.
+TEST_F(LernablaufTest, RücknahmeUndBearbeitungÜberschreibenKeineÄnderungEinesAnderenPaukwerks) {
+    e().MeldungenFüllgrade = false;
+    const qint32 haus = karte("Haus", "house", 1);
+    const qint32 baum = karte("Baum", "tree", 1, QDateTime(QDate(2026, 12, 2), QTime(8, 0)));
+    karte("Rad", "wheel", 1, QDateTime(QDate(2026, 12, 3), QTime(8, 0)));
+    clsDatenbank andere;
+    ASSERT_TRUE(andere.DBOpen(cDBPW().Datei(true, true), true));
+    ablauf.FachGewählt(1);
+    antworte("house");
+    antworte("tree");
+    andere.Execute("UPDATE Karteikarten SET \"Fach»\" = 3, \"Richtig»\" = 2 WHERE Nr = ?", {baum});
+    d.ok();
+    ablauf.AntwortZurücknehmen();
+    EXPECT_EQ(d.texte(), QStringList{KarteVerändertMeldung});
+    EXPECT_EQ(fach(baum), 3);
+    EXPECT_EQ(spalte(baum, "Richtig»").toInt(), 2);
+    EXPECT_EQ(ablauf.Zeit().LerneinheitRichtig, 2);
+    EXPECT_EQ(f.frage, "Rad");
+    EXPECT_TRUE(f.zurücknehmbar) << "the answer before it can still be taken back";
+    ablauf.AntwortZurücknehmen();
+    EXPECT_EQ(fach(haus), 1);
+    EXPECT_EQ(f.frage, "Haus");
+    EXPECT_EQ(ablauf.Zeit().LerneinheitRichtig, 1);
+
+    f.wahl = Lernschritt::Antwortwahl::Bearbeiten;
+    antworte("house");
+    andere.Execute("UPDATE Karteikarten SET Fremdwort = 'the house' WHERE Nr = ?", {haus});
+    f.feld = {"Haus", "home"};
+    d.vergessen();
+    d.ok();
+    ablauf.BearbeitungSpeichern();
+    EXPECT_EQ(d.texte(), QStringList{KarteVerändertMeldung});
+    EXPECT_EQ(spalte(haus, "Fremdwort").toString(), "the house");
+    EXPECT_EQ(fach(haus), 2);
+    EXPECT_EQ(f.modus, ModusLernen);
+    EXPECT_EQ(f.frage, "Rad");
 }
 
 TEST_F(LernablaufTest, WartungsknöpfeWirkenAufAlleLektionen) {
