@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QStringDecoder>
 #include <sqlite3.h>
+#include <utility>
 
 clsDatenbank::clsDatenbank() : verbindung(std::make_shared<Verbindung>()) {}
 
@@ -161,6 +162,7 @@ bool clsDatenbank::DBOpen(const QString& Datei, bool FehlermeldungInMessageBox) 
     QString fehler;
     if (verbindung->öffnen(Datei, &fehler)) {
         pfad = Datei;
+        AndersWoGeändert();
         return true;
     }
     fehlermeldung = fehler;
@@ -187,6 +189,17 @@ int clsDatenbank::DBState() const {
 
 qint64 clsDatenbank::Änderungen() const {
     return verbindung->istOffen() ? sqlite3_total_changes64(verbindung->handle()) : 0;
+}
+
+bool clsDatenbank::AndersWoGeändert() {
+    // The engine's count changes with every commit of another connection, never with our own.
+    Verbindung::Ergebnis ergebnis;
+    QString fehler;
+    if (!verbindung->abfragen("PRAGMA data_version", &ergebnis, &fehler) ||
+        ergebnis.zeilen.zeilen() == 0)
+        return false;
+    const qint64 version = ergebnis.zeilen.wert(0, 0).toLongLong();
+    return std::exchange(datenversion, version) != version;
 }
 
 void clsDatenbank::DBClose() {

@@ -76,6 +76,9 @@ public:
     int DBState() const;
     // Rows inserted, changed or deleted since the file was opened.
     qint64 Änderungen() const;
+    // Whether another connection (another running Paukwerk) has stored a change in the file
+    // since the last call, or since it was opened. Cheap enough for every tick of a timer.
+    bool AndersWoGeändert();
     void DBClose();
 
 private:
@@ -83,6 +86,7 @@ private:
     QString pfad;
     QString fehlermeldung;
     bool fehlgeschlagen = false;
+    qint64 datenversion = 0;
 
     RowSetPtr ausführen(const QString& Sql, bool Schreibbar, const QVariantList& Werte = {});
     void fehlerMelden(const QString& Fehler);

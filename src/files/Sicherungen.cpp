@@ -55,9 +55,23 @@ public:
             return Besitz::Eigen;
         return QFileInfo::exists(quelle) ? Besitz::Fremd : Besitz::Verwaist;
     }
+    // The conflict copies put into the series, with the moment each was last changed then.
+    bool KopieGesichert(const QFileInfo& Kopie) const {
+        return liste.value(kopieSchlüssel(Kopie)).toString() == stand(Kopie);
+    }
+    void KopieEintragen(const QFileInfo& Kopie) {
+        liste.setValue(kopieSchlüssel(Kopie), stand(Kopie));
+    }
 
 private:
     QSettings liste;
+
+    static QString kopieSchlüssel(const QFileInfo& Kopie) {
+        return "Konfliktkopien/" + Kopie.fileName();
+    }
+    static QString stand(const QFileInfo& Kopie) {
+        return Kopie.lastModified().toString(Qt::ISODateWithMs);
+    }
 };
 
 // A dated backup and the number that tells two of the same minute apart.
@@ -154,7 +168,8 @@ std::vector<Sicherung> Auflisten(const QString& Kartei) {
     return liste;
 }
 
-bool Schreiben(const QString& Kartei, const QDateTime& Zeitpunkt, QString* Ziel, QString* Fehler) {
+bool Schreiben(const QString& Kartei, const QDateTime& Zeitpunkt, QString* Ziel, QString* Fehler,
+               const QString& Quelle) {
     const QString ordner = Ordner(Kartei);
     if (ordner.isEmpty() || !QDir().mkpath(ordner)) {
         *Fehler = "Der Ordner für die Sicherungen von " + name(Kartei) + "\r" + QDir::homePath() +
@@ -170,7 +185,7 @@ bool Schreiben(const QString& Kartei, const QDateTime& Zeitpunkt, QString* Ziel,
     for (const Datiert& d : datierteLesen(Kartei))
         if (d.Besitz == Herkunft::Besitz::Verwaist)
             herkunft.Eintragen(d.S.Pfad, Kartei);
-    if (!KarteiKopieren(Kartei, *Ziel, Fehler))
+    if (!KarteiKopieren(Quelle.isEmpty() ? Kartei : Quelle, *Ziel, Fehler))
         return false;
     herkunft.Eintragen(*Ziel, Kartei);
     return true;
@@ -211,6 +226,50 @@ bool Wiederherstellen(const QString& Quelle, const QString& Kartei, QString* Feh
         return false;
     }
     return KarteiKopieren(Quelle, Kartei, Fehler);
+}
+
+QStringList Konfliktkopien(const QString& Kartei) {
+    const QFileInfo kartei(Kartei);
+    const QRegularExpression muster(
+        "^" + QRegularExpression::escape(kartei.completeBaseName()) +
+            R"((?: ?\(.*(?:conflict|konflikt).*\)|\.sync-conflict-.*|_conflict-.*)\.)" +
+            QRegularExpression::escape(kartei.suffix()) + "$",
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList kopien;
+    for (const QFileInfo& datei :
+         QDir(kartei.absolutePath()).entryInfoList(QDir::Files, QDir::Name))
+        if (muster.match(datei.fileName()).hasMatch())
+            kopien << datei.filePath();
+    return kopien;
+}
+
+QString KonfliktkopienSichern(const QString& Kartei, const QStringList& Kopien) {
+    Herkunft herkunft(Ordner(Kartei));
+    QString namen, ziel, fehler;
+    bool karteiGesichert = false;
+    for (const QString& kopie : Kopien) {
+        const QFileInfo datei(kopie);
+        namen += "\r" + datei.fileName();
+        if (const QString mangel = Prüfen(kopie); !mangel.isEmpty()) {
+            namen += " (" + mangel + ", nicht gesichert)";
+            continue;
+        }
+        if (herkunft.KopieGesichert(datei))
+            continue;
+        // The card file's own state goes in first, once.
+        karteiGesichert = karteiGesichert || Schreiben(Kartei, Uhr::jetzt(), &ziel, &fehler);
+        if (karteiGesichert && Schreiben(Kartei, Uhr::jetzt(), &ziel, &fehler, kopie))
+            herkunft.KopieEintragen(datei);
+        else
+            namen += " (nicht gesichert: " + fehler + ")";
+    }
+    return "Neben der Kartei\r" + Kartei +
+           "\rliegen Konfliktkopien von ihr. Ein Programm, das Ordner abgleicht, hat sie "
+           "angelegt, weil die Kartei an zwei Orten zugleich geändert wurde:\r" +
+           namen +
+           "\r\rDie neuesten Sicherungen enthalten den Stand der Kartei und ihrer "
+           "Konfliktkopien: Mit \"Datei > Sicherung wiederherstellen...\" kann jeder davon an "
+           "die Stelle der Kartei treten. Danach können die Konfliktkopien gelöscht werden.";
 }
 
 void TagessicherungSchreiben(bool NurWennGeändert) {

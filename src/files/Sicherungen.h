@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // Dated backups of a card file, kept beside the single ".bac" so that a mistake noticed days
@@ -40,7 +41,9 @@ QString Prüfen(const QString& Datei, int* Karteikarten = nullptr);
 
 // Writes a dated backup of the card file for the moment Zeitpunkt, beside a backup of the same
 // minute rather than over it. Its path goes to Ziel. False and a German Fehler on failure.
-bool Schreiben(const QString& Kartei, const QDateTime& Zeitpunkt, QString* Ziel, QString* Fehler);
+// With Quelle, that file goes into the card file's series instead (a conflict copy).
+bool Schreiben(const QString& Kartei, const QDateTime& Zeitpunkt, QString* Ziel, QString* Fehler,
+               const QString& Quelle = {});
 // Removes all but the newest Behalten dated backups.
 void Ausdünnen(const QString& Kartei, int Behalten);
 
@@ -54,6 +57,15 @@ bool TäglichSichern(const QString& Kartei, int Anzahl, QString* Fehler);
 // replaces the card file in one step. False and a German Fehler when the card file was left
 // as it was.
 bool Wiederherstellen(const QString& Quelle, const QString& Kartei, QString* Fehler);
+
+// The copies a sync program left beside the card file when it was changed in two places at
+// once ("Englisch (conflicted copy 2026-12-17).PW", "Englisch.sync-conflict-20261217-114200-
+// ABCDEFG.PW", "Englisch (Konflikt 2026-12-17).PW" and the like), by name, full paths.
+QStringList Konfliktkopien(const QString& Kartei);
+// Puts each readable conflict copy changed since the newest dated backup into the card file's
+// series, after a backup of the card file itself, so that the newest backups keep the state of
+// both. The message for the user: the copies' names and where their states are kept.
+QString KonfliktkopienSichern(const QString& Kartei, const QStringList& Kopien);
 
 // The day's backup of the card file open on cDBPW, with the number of backups the settings
 // keep; a failure is shown. NurWennGeändert: only when something was written into the file

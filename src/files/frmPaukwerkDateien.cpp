@@ -9,6 +9,7 @@
 #include "common/basAllgemein.h"
 #include "files/Backup.h"
 #include "files/DateiListe.h"
+#include "files/Karteisperre.h"
 #include "files/Sicherungen.h"
 #include "files/Ueberbleibsel.h"
 #include "import/Zeilenquelle.h"
@@ -66,6 +67,7 @@ void frmPaukwerk::DateiÖffnen(const QString& Pfad) {
     Sicherungen::TagessicherungSchreiben(true);
     // Opening closes the file open so far, so that mode 0 shows no file name.
     cDBPW().DBClose();
+    m_sperre.reset();
     ModusSetzen(0, ModusGesperrt);
 
     if (!QFileInfo::exists(Pfad)) {
@@ -115,6 +117,8 @@ void frmPaukwerk::DateiÖffnen(const QString& Pfad) {
     }
     if (const QString fehlt = Schema::Fehlend(cDBPW()); !fehlt.isEmpty())
         return beschädigt(Pfad, "Die " + fehlt + " fehlt oder ist unvollständig.");
+    if (!KarteiSperren(Pfad))
+        return;
     Schema::IndizesErgänzen(cDBPW());
 
     DateiListe::Schreiben(DateiListe::NachÖffnen(DateiListe::Lesen(), Pfad));
@@ -123,8 +127,25 @@ void frmPaukwerk::DateiÖffnen(const QString& Pfad) {
     if (Einstellungen::Aktuell().AutomatischesBackup)
         Menübefehl("mnuBackup")->setChecked(BackupSchreiben(false));
     Sicherungen::TagessicherungSchreiben(false);
+    if (const QStringList kopien = Sicherungen::Konfliktkopien(Pfad); !kopien.isEmpty())
+        dienst().Meldung(Sicherungen::KonfliktkopienSichern(Pfad, kopien), Knöpfe::OK,
+                         Symbol::Ausruf, "Konfliktkopien der Kartei");
     // Loads today's learning time of the new file.
     m_lernen->Ablauf().LerneinheitenzählerZurücksetzen();
+}
+
+bool frmPaukwerk::KarteiSperren(const QString& Pfad) {
+    auto sperre = std::make_unique<Karteisperre>(Pfad);
+    if (sperre->Sperren() != Karteisperre::Ergebnis::Belegt) {
+        m_sperre = std::move(sperre);
+        return true;
+    }
+    const std::optional<Karteisperre::Inhaber> wer = sperre->Halter();
+    if (!wer || dienst().Meldung(Karteisperre::Frage(Pfad, *wer), Knöpfe::JaNein, Symbol::Frage) ==
+                    Antwort::Ja)
+        return true;
+    cDBPW().DBClose();
+    return false;
 }
 
 void frmPaukwerk::ZuletztGeöffnetAnzeigen() {

@@ -4,6 +4,7 @@
 #include "common/QtDialoge.h"
 #include "common/basAllgemeinGui.h"
 #include "compare/clsVergleichen.h"
+#include "files/Karteisperre.h"
 #include "learning/Lernsteuerung.h"
 #include "mainwindow/Bilder.h"
 #include "mainwindow/StatusPanel.h"
@@ -107,6 +108,7 @@ void frmPaukwerk::SteuerelementeAufbauen() {
     m_tmrBlinker->setObjectName("tmrBlinker");
     m_tmrBlinker->setInterval(500);
     m_tmrBlinker->start();
+    connect(m_tmrBlinker, &QTimer::timeout, this, &frmPaukwerk::AnderemPaukwerkFolgen);
 
     auto* mitte = new QWidget(this);
     auto* spalte = new QVBoxLayout(mitte);

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QButtonGroup;
@@ -25,6 +26,7 @@ class clsTastatur;
 class clsVergleichen;
 class frmLektion;
 class Lernsteuerung;
+class Karteisperre;
 
 // The main window: the program's start window, which lives as long as the program. Creating it
 // runs the whole start-up (it places and shows itself and opens the most recent card file);
@@ -134,6 +136,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* Ereignis) override;
+    void changeEvent(QEvent* Ereignis) override;
     bool eventFilter(QObject* Objekt, QEvent* Ereignis) override;
     // Keys the window handles before its controls see them; true when the key is consumed.
     bool TasteVorschau(QKeyEvent* Taste);
@@ -141,6 +144,10 @@ protected:
     void cmdEnterKlick();
 
 private:
+    // Another running Paukwerk stored something in the card file: the fill levels and the
+    // status panel follow (on every tick and when the window is activated).
+    void AnderemPaukwerkFolgen();
+
     // Construction (frmPaukwerk.cpp, frmPaukwerkMenü.cpp).
     void SteuerelementeAufbauen();
     QWidget* FachrahmenAufbauen();
@@ -201,6 +208,9 @@ private:
     void mnuNeuKlick();
     QString DialogOrdner() const;
     void BackupUndSendenVerbinden();
+    // Marks the open card file as open here; a file another running Paukwerk has open stays
+    // open only when the user agrees (unmarked then). False when it was closed again.
+    bool KarteiSperren(const QString& Pfad);
 
     // Options dialog: the menu command and the double-clicks (src/settings).
     void OptionenVerbinden();
@@ -208,6 +218,7 @@ private:
     clsVergleichen* m_cVergleich = nullptr;
     frmLektion* m_fLektion = nullptr;
     Lernsteuerung* m_lernen = nullptr;
+    std::unique_ptr<Karteisperre> m_sperre;
     int modus = ModusGesperrt;
     KarteikartenSatz karteikarte;
     QString fensterTag;

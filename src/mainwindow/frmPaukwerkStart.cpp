@@ -3,6 +3,7 @@
 #include "browse/AuflistenExport.h"
 #include "cardfile/clsDatenbank.h"
 #include "common/basAllgemeinGui.h"
+#include "files/Karteisperre.h"
 #include "files/Sicherungen.h"
 #include "inputaids/frmZeichentabelle.h"
 #include "learning/Lernsteuerung.h"
@@ -88,6 +89,7 @@ void frmPaukwerk::Entladen() {
     m_lernen->Ablauf().LerneinheitenzählerZurücksetzen();
     Sicherungen::TagessicherungSchreiben(true);
     cDBPWFreigeben();
+    m_sperre.reset();
     setWindowState(Qt::WindowNoState);
     FensterplatzSpeichern(this, objectName());
 }
@@ -147,6 +149,17 @@ void frmPaukwerk::RegistryEinlesen() {
     }
     ModusSetzen(0, ModusStopp);
     FachknopfFarbenUndFachLabelsAktualisieren(true);
+}
+
+void frmPaukwerk::changeEvent(QEvent* Ereignis) {
+    if (Ereignis->type() == QEvent::ActivationChange && isActiveWindow())
+        AnderemPaukwerkFolgen();
+    QMainWindow::changeEvent(Ereignis);
+}
+
+void frmPaukwerk::AnderemPaukwerkFolgen() {
+    if (modus != ModusGesperrt && cDBPW().DBState() && cDBPW().AndersWoGeändert())
+        FachknopfFarbenUndFachLabelsAktualisieren(modus == ModusStopp);
 }
 
 bool frmPaukwerk::eventFilter(QObject* Objekt, QEvent* Ereignis) {

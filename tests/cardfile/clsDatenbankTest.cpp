@@ -212,6 +212,23 @@ TEST_F(clsDatenbankTest, GesperrteKarteiWirdGemeldet) {
     EXPECT_FALSE(db.AktionFehlgeschlagen());
 }
 
+// What another connection stores is noticed once; the connection's own writes are not.
+TEST_F(clsDatenbankTest, ÄnderungenAndererVerbindungenWerdenBemerkt) {
+    const QString kartei = neueKartei();
+    clsDatenbank anderer, db;
+    ASSERT_TRUE(db.DBOpen(kartei, false));
+    ASSERT_TRUE(anderer.DBOpen(kartei, false));
+    EXPECT_FALSE(db.AndersWoGeändert());
+    db.Execute("UPDATE Lektionen SET Wert = 0");
+    EXPECT_FALSE(db.AndersWoGeändert());
+    anderer.Execute("UPDATE Lektionen SET Wert = -1");
+    EXPECT_TRUE(db.AndersWoGeändert());
+    EXPECT_FALSE(db.AndersWoGeändert());
+    EXPECT_TRUE(anderer.AndersWoGeändert());
+    db.DBClose();
+    EXPECT_FALSE(db.AndersWoGeändert()) << "no file open";
+}
+
 TEST_F(clsDatenbankTest, DateinameInAllenFormen) {
     const QString ordner = pfad("Kar.tei");
     QDir().mkpath(ordner);

@@ -2,6 +2,8 @@
 // kind of file that must not be opened.
 #include "cardfile/clsDatenbank.h"
 #include "files/DateiListe.h"
+#include "files/Karteisperre.h"
+#include "files/Sicherungen.h"
 #include "import/Importdaten.h"
 #include "import/Neubau.h"
 #include "mainwindow/StatusPanel.h"
@@ -10,11 +12,15 @@
 #include "support/GuiTestBase.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
 #include <QSysInfo>
+#include <QTest>
+#include <algorithm>
 #include <functional>
 #include <sqlite3.h>
 
@@ -374,6 +380,108 @@ TEST_F(KarteiÖffnen, KartenordnerNichtAnlegbar) {
     EXPECT_EQ(dialoge.aufrufe()[1].auswahl.Ordner, heim.path());
     EXPECT_EQ(f->Modus(), ModusGesperrt);
     EXPECT_EQ(inhalt(pfad("Paukwerk")), "eine Datei, kein Ordner");
+}
+
+// A card file another running Paukwerk has open (here a mark held in this process): the question
+// names where and since when; "Nein" leaves it closed, "Ja" opens it without a mark of its own,
+// so closing leaves the other one's mark. The file closed before loses its mark.
+TEST_F(KarteiÖffnen, KarteiEinesAnderenPaukwerksNurNachFrage) {
+    const QString englisch = neueKartei("Englisch.PW");
+    const QString französisch = neueKartei("Französisch.PW");
+    zuletzt({französisch});
+    frmPaukwerk* f = starten();
+    EXPECT_TRUE(QFile::exists(französisch + ".lock"));
+    Karteisperre andere(englisch);
+    ASSERT_EQ(andere.Sperren(), Karteisperre::Ergebnis::Gesperrt);
+    const QString frage = Karteisperre::Frage(englisch, *andere.Halter());
+    EXPECT_TRUE(frage.startsWith(
+        "Die Kartei\r" + englisch +
+        "\rist schon in einem anderen Paukwerk geöffnet: auf diesem Rechner (Prozess " +
+        QString::number(QCoreApplication::applicationPid()) + "), seit dem " +
+        QDate::currentDate().toString("dd.MM.yyyy") + " um "))
+        << frage.toStdString();
+    EXPECT_TRUE(frage.endsWith(
+        " Uhr.\r\rWird sie in beiden gelernt, weist Paukwerk eine Antwort ab, wenn das andere "
+        "Paukwerk dieselbe Karteikarte inzwischen gelernt hat; verloren geht keine.\r\r"
+        "Soll die Kartei trotzdem geöffnet werden?"))
+        << frage.toStdString();
+
+    dialoge.nein();
+    f->DateiÖffnen(englisch);
+    ASSERT_EQ(dialoge.aufrufe().size(), 1u);
+    EXPECT_EQ(dialoge.aufrufe()[0].text, frage);
+    EXPECT_EQ(dialoge.aufrufe()[0].knöpfe, Dialoge::Knöpfe::JaNein);
+    EXPECT_FALSE(cDBPW().DBState());
+    EXPECT_EQ(f->Modus(), ModusGesperrt);
+    EXPECT_FALSE(QFile::exists(französisch + ".lock"));
+
+    dialoge.ja();
+    f->DateiÖffnen(englisch);
+    EXPECT_EQ(cDBPW().Datei(true, true), englisch);
+    EXPECT_EQ(f->Modus(), ModusStopp);
+    EXPECT_EQ(zuletzt().first(), englisch);
+    f->close();
+    EXPECT_EQ(andere.Halter()->Prozess, QCoreApplication::applicationPid());
+}
+
+// The fill levels follow what another running Paukwerk stores, without a click here.
+TEST_F(KarteiÖffnen, FüllständeFolgenEinemAnderenPaukwerk) {
+    const QString englisch = neueKartei("Englisch.PW");
+    zuletzt({englisch});
+    frmPaukwerk* f = starten();
+    ASSERT_EQ(f->Modus(), ModusStopp);
+    const QString vorher = f->lblFachgröße(0)->text();
+    clsDatenbank andere;
+    ASSERT_TRUE(andere.DBOpen(englisch, true));
+    andere.Execute("INSERT INTO Karteikarten (Mutterwort, Fremdwort) VALUES ('Haus', 'house')");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f->lblFachgröße(0)->text() != vorher; }));
+    EXPECT_TRUE(f->lblFachgröße(0)->text().startsWith("1"))
+        << f->lblFachgröße(0)->text().toStdString();
+}
+
+// Copies a sync program left beside the card file are named on opening, and put into the
+// backups once, beside the card file's own state; a damaged one is named as such.
+TEST_F(KarteiÖffnen, KonfliktkopienWerdenGenanntUndGesichert) {
+    const QString englisch = neueKartei("Englisch.PW");
+    const QString dropbox = pfad("Paukwerk/Englisch (conflicted copy 2026-12-17).PW");
+    const QString syncthing = pfad("Paukwerk/Englisch.sync-conflict-20261217-114200-ABCDEFG.PW");
+    for (const QString& kopie :
+         {dropbox, syncthing, pfad("Paukwerk/Englisch (2).PW"), pfad("Paukwerk/Englischkurs.PW")})
+        ASSERT_TRUE(QFile::copy(englisch, kopie));
+    eineKarteEingeben(dropbox);
+    datei("Paukwerk/Englisch (Konflikt 2026-12-17 114200).PW", "kein SQLite");
+    zuletzt({englisch});
+    dialoge.ok();
+    frmPaukwerk* f = starten();
+    ASSERT_EQ(dialoge.aufrufe().size(), 1u);
+    EXPECT_EQ(dialoge.aufrufe()[0].titel, "Konfliktkopien der Kartei");
+    EXPECT_EQ(dialoge.aufrufe()[0].text,
+              "Neben der Kartei\r" + englisch +
+                  "\rliegen Konfliktkopien von ihr. Ein Programm, das Ordner abgleicht, hat sie "
+                  "angelegt, weil die Kartei an zwei Orten zugleich geändert wurde:\r"
+                  "\rEnglisch (Konflikt 2026-12-17 114200).PW (beschädigt, nicht gesichert)"
+                  "\rEnglisch (conflicted copy 2026-12-17).PW"
+                  "\rEnglisch.sync-conflict-20261217-114200-ABCDEFG.PW"
+                  "\r\rDie neuesten Sicherungen enthalten den Stand der Kartei und ihrer "
+                  "Konfliktkopien: Mit \"Datei > Sicherung wiederherstellen...\" kann jeder davon "
+                  "an die Stelle der Kartei treten. Danach können die Konfliktkopien gelöscht "
+                  "werden.");
+    const auto karten = [&] {
+        QList<int> anzahl;
+        for (const Sicherungen::Sicherung& s : Sicherungen::Auflisten(englisch))
+            if (s.Herkunft == Sicherungen::Sicherung::Art::Datiert)
+                anzahl << s.Karteikarten;
+        std::sort(anzahl.begin(), anzahl.end());
+        return anzahl;
+    };
+    // The day's backup, the card file's state before the copies, and the two readable copies.
+    EXPECT_EQ(karten(), (QList<int>{0, 0, 0, 1}));
+
+    dialoge.vergessen();
+    dialoge.ok();
+    f->DateiÖffnen(englisch);
+    EXPECT_EQ(dialoge.aufrufe().size(), 1u);
+    EXPECT_EQ(karten(), (QList<int>{0, 0, 0, 1})) << "kept once";
 }
 
 } // namespace
