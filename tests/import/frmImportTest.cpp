@@ -549,7 +549,9 @@ TEST_F(Umwandeln, NachJedemSchrittÖffnetDerNameEineVollständigeKartei) {
         EXPECT_EQ(cDBPW().Datei(true, true), kopie);
         EXPECT_EQ(karten(), 8);
         EXPECT_EQ(inhalt(kopie + ".2004A"), alt);
-        EXPECT_EQ(QDir(ordner).entryList(QDir::Files), (QStringList{"Alt.PW", "Alt.PW.2004A"}));
+        // Beside the open card file only the old one and the mark that it is open.
+        EXPECT_EQ(QDir(ordner).entryList(QDir::Files),
+                  (QStringList{"Alt.PW", "Alt.PW.2004A", "Alt.PW.lock"}));
         EXPECT_TRUE(dialoge.alleBeantwortet());
     }
 }
@@ -561,7 +563,8 @@ TEST_F(Umwandeln, RestEinerAbgebrochenenKonvertierungWirdEntfernt) {
     this->datei("Alt.PW.neu-journal", "kein Journal");
     öffnenMit(datei, true);
     EXPECT_EQ(karten(), 8);
-    EXPECT_EQ(QDir(heim.path()).entryList({"Alt.PW*"}), (QStringList{"Alt.PW", "Alt.PW.2004A"}));
+    EXPECT_EQ(QDir(heim.path()).entryList({"Alt.PW*"}),
+              (QStringList{"Alt.PW", "Alt.PW.2004A", "Alt.PW.lock"}));
 }
 
 // The conversion on a nearly full disk, on a small file system that only this test program
