@@ -212,7 +212,8 @@ TEST_F(KarteiÖffnen, ResteAbgebrochenerKopienVerschwindenBeimÖffnen) {
     const auto dateien = [](const QString& Ordner) {
         return QDir(Ordner).entryList(QDir::Files | QDir::Hidden, QDir::Name);
     };
-    QStringList bleiben = eigene + QStringList{jetzt, "Englisch.PW"};
+    // The open card file keeps its mark that it is open.
+    QStringList bleiben = eigene + QStringList{jetzt, "Englisch.PW", "Englisch.PW.lock"};
     bleiben.sort();
     EXPECT_EQ(dateien(karten), bleiben);
     EXPECT_EQ(dateien(sicherungen), (QStringList{"Englisch 2026-12-16 10-00.PW", "Herkunft.ini"}));
