@@ -167,7 +167,8 @@ protected:
         Lernkartei::SetUp();
         const QString datei = pfad("Erzeugt.PW");
         QString fehler;
-        ASSERT_TRUE(Kartengenerator::erzeugen(datei, 3000, uhr.jetzt(), &fehler)) << fehler.toStdString();
+        ASSERT_TRUE(Kartengenerator::erzeugen(datei, 3000, uhr.jetzt(), &fehler))
+            << fehler.toStdString();
         ASSERT_TRUE(cDBPW().DBOpen(datei, true));
         // Learned exactly at and a second before the midnights the counts look at, in box 1.
         for (int tage = 0; tage <= 3; ++tage) {
@@ -244,17 +245,21 @@ TEST_F(GleicheZahlenTest, NachAntwortenRücknahmeAuffüllenUndÄnderungen) {
     // Right in box 5 (into the lexicon), wrong in box 2, right in box 1, in both directions.
     for (const auto& [richtung, fach, richtig] :
          {std::tuple{1, 5, true}, {1, 2, false}, {0, 1, true}, {0, 5, true}}) {
-        std::optional<KarteikartenSatz> karte = Lernschritt::KarteZiehen(db, richtung, fach);
-        ASSERT_TRUE(karte);
-        const qint16 neu = Lernschritt::Bewerten(*karte, richtig);
-        const auto stand = Antwortverlauf::StandLesen(db, richtung, karte->Nr);
-        ASSERT_TRUE(stand);
-        ASSERT_TRUE(Lernschritt::AntwortSpeichern(db, richtung, *karte, neu, uhr.jetzt()));
-        verlauf.Merken(karte->Nr, richtung, *stand, richtig);
+        std::optional<Lernschritt::GeleseneKarte> gelesen =
+            Lernschritt::KarteZiehen(db, richtung, fach);
+        ASSERT_TRUE(gelesen);
+        KarteikartenSatz& karte = gelesen->Karte;
+        const qint16 fachNeu = Lernschritt::Bewerten(karte, richtig);
+        const Kartenstand neu =
+            Lernschritt::NachDerAntwort(gelesen->Stand, karte, fachNeu, uhr.jetzt());
+        ASSERT_EQ(Lernschritt::AntwortSpeichern(db, richtung, karte.Nr, gelesen->Stand, neu),
+                  Kartenschreiben::Geschrieben);
+        verlauf.Merken(karte.Nr, richtung, gelesen->Stand, neu, richtig);
         vergleichen("nach einer Antwort");
     }
-    ASSERT_TRUE(verlauf.Zurücknehmen(db, zeit));
-    ASSERT_TRUE(verlauf.Zurücknehmen(db, zeit));
+    Antwortverlauf::Antwort zurückgenommen;
+    ASSERT_EQ(verlauf.Zurücknehmen(db, zeit, zurückgenommen), Kartenschreiben::Geschrieben);
+    ASSERT_EQ(verlauf.Zurücknehmen(db, zeit, zurückgenommen), Kartenschreiben::Geschrieben);
     vergleichen("nach dem Zurücknehmen");
 
     ASSERT_TRUE(Auffüllen::Fach1AuffüllenMit(db, 1, 40));
