@@ -121,12 +121,16 @@ QString VerschiebeAnweisung(int Richtung, qint32 Nr) {
            " = 0 WHERE Nr = " + QString::number(Nr);
 }
 
-QStringList ÄnderungsAnweisungen(qint32 Nr, const QString& Mutterwort, const QString& Fremdwort,
-                                 int LektionenNr) {
-    const QString wo = " WHERE Nr = " + QString::number(Nr);
-    return {"UPDATE Karteikarten SET Mutterwort = " + sqlText(Mutterwort) + wo,
-            "UPDATE Karteikarten SET Fremdwort = " + sqlText(Fremdwort) + wo,
-            "UPDATE Karteikarten SET LektionenNr = " + QString::number(LektionenNr) + wo};
+Kartenschreiben ÄnderungSpeichern(clsDatenbank& Db, qint32 Nr, const QVariantList& Gelesen,
+                                  const QString& Mutterwort, const QString& Fremdwort,
+                                  int LektionenNr) {
+    QStringList spalten{"Mutterwort", "Fremdwort"};
+    QVariantList werte{Mutterwort, Fremdwort};
+    if (LektionenNr != 0) {
+        spalten << "LektionenNr";
+        werte << LektionenNr;
+    }
+    return KarteSchreiben(Db, Nr, spalten, werte, {"Mutterwort", "Fremdwort"}, Gelesen);
 }
 
 } // namespace Auflisten

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "learning/Kartenstand.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -62,10 +64,14 @@ QString StatusText(const AuflistenZustand& Zustand, int Anzahl);
 QString Löschfrage(const QString& Mutterwort, const QString& Fremdwort);
 QString Verschiebefrage(int Richtung, const QString& Mutterwort, const QString& Fremdwort);
 
-// The statements of the window's changes to one card; text values with their quotes doubled.
+// The statements of the window's changes to one card.
 QString LöschAnweisung(qint32 Nr);
 QString VerschiebeAnweisung(int Richtung, qint32 Nr);
-QStringList ÄnderungsAnweisungen(qint32 Nr, const QString& Mutterwort, const QString& Fremdwort,
-                                 int LektionenNr);
+// Stores the edited sides of card Nr and its lesson (unless LektionenNr is 0), while the card
+// still holds the sides Gelesen (Mutterwort, Fremdwort as listed): another running Paukwerk
+// may have changed them since.
+Kartenschreiben ÄnderungSpeichern(clsDatenbank& Db, qint32 Nr, const QVariantList& Gelesen,
+                                  const QString& Mutterwort, const QString& Fremdwort,
+                                  int LektionenNr);
 
 } // namespace Auflisten

@@ -546,6 +546,7 @@ void frmAuflisten::KarteikarteBearbeiten() {
         return;
     haupt->ModusSetzen(0, ModusBearbeiten);
     setEnabled(false);
+    bearbeitetGelesen = {modell->Wert(zeile, "Mutterwort"), modell->Wert(zeile, "Fremdwort")};
     m_fBearbeiten->ShowDialog(this, modell->Nr(zeile), modell->Wert(zeile, "Mutterwort").toString(),
                               modell->Wert(zeile, "Fremdwort").toString(),
                               modell->Wert(zeile, "Lektion").toString());
@@ -553,25 +554,24 @@ void frmAuflisten::KarteikarteBearbeiten() {
 
 void frmAuflisten::KarteikarteGeändert(qint32 Nr, const QString& Mutterwort,
                                        const QString& Fremdwort, const QString& Lektion) {
-    // Another program may have deleted the card meanwhile: the user must know that the
-    // change went nowhere.
-    if (cDBPW().SelectCount("Karteikarten", "Nr = " + QString::number(Nr)) == 0) {
-        if (!cDBPW().AktionFehlgeschlagen())
-            Dialoge::dienst().Meldung("Diese Karteikarte ist nicht mehr in der Kartei; die "
-                                      "Änderung wurde nicht gespeichert.",
-                                      Dialoge::Knöpfe::OK, Dialoge::Symbol::Ausruf);
-        KarteikartenEinlesen(true, false);
-        return;
-    }
     // A lesson that is gone (deleted meanwhile) gives no number; the card then keeps its
     // lesson instead of losing it.
-    const int lektion = LektionNr(Lektion);
-    QStringList anweisungen = Auflisten::ÄnderungsAnweisungen(Nr, Mutterwort, Fremdwort, lektion);
-    if (lektion == 0)
-        anweisungen.removeLast();
-    for (const QString& anweisung : anweisungen)
-        cDBPW().Execute(anweisung);
+    if (Auflisten::ÄnderungSpeichern(cDBPW(), Nr, bearbeitetGelesen, Mutterwort, Fremdwort,
+                                     LektionNr(Lektion)) == Kartenschreiben::Verändert)
+        AbgewiesenMelden(Nr);
     KarteikartenEinlesen(true, false);
+}
+
+// Another running Paukwerk changed or deleted the card while it was edited: the user must know
+// that the change went nowhere.
+void frmAuflisten::AbgewiesenMelden(qint32 Nr) {
+    const bool gelöscht = cDBPW().SelectCount("Karteikarten", "Nr = " + QString::number(Nr)) == 0;
+    if (cDBPW().AktionFehlgeschlagen())
+        return;
+    Dialoge::dienst().Meldung(gelöscht ? QString("Diese Karteikarte ist nicht mehr in der Kartei; "
+                                                 "die Änderung wurde nicht gespeichert.")
+                                       : KarteVerändertMeldung,
+                              Dialoge::Knöpfe::OK, Dialoge::Symbol::Ausruf);
 }
 
 void frmAuflisten::BearbeitenBeendet() {

@@ -80,6 +80,7 @@ private:
     void KarteikarteBearbeiten();
     void KarteikarteGeändert(qint32 Nr, const QString& Mutterwort, const QString& Fremdwort,
                              const QString& Lektion);
+    void AbgewiesenMelden(qint32 Nr);
     void BearbeitenBeendet();
     void InsEingabefachZurückschieben();
     void EditorAusgabe();
@@ -111,4 +112,6 @@ private:
     QProgressBar* m_psbStatus = nullptr;
     frmLektion* m_fLektion = nullptr;
     QPointer<frmBearbeiten> m_fBearbeiten;
+    // The sides of the card in the edit dialog as listed, which its write must still find.
+    QVariantList bearbeitetGelesen;
 };

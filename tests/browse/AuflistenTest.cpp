@@ -192,10 +192,16 @@ TEST_F(AuflistenRegeln, FragenUndAnweisungen) {
     EXPECT_EQ(Auflisten::Verschiebefrage(0, "Haus", "house"),
               "Diese Karteikarte jetzt aus dem Lexikon ins Eingabefach, für die Lernrichtung "
               "Englisch/Deutsch, zurückschieben?\r\r-> Haus\r-> house");
-    // The statements do what they say on the card file, quotes included.
-    for (const QString& a :
-         Auflisten::ÄnderungsAnweisungen(1, "das \"Haus\" (O'Neill's)", "it's", 101))
-        db().Execute(a);
+    // The statements do what they say on the card file, quotes included. An edit is stored
+    // only while the card holds the sides as listed, exactly: "haus" is another side.
+    using Auflisten::ÄnderungSpeichern;
+    EXPECT_EQ(ÄnderungSpeichern(db(), 1, {"haus", "house"}, "x", "y", 101),
+              Kartenschreiben::Verändert);
+    EXPECT_EQ(ÄnderungSpeichern(db(), 4, {"birne", "pear"}, "Birne", "pear", 0),
+              Kartenschreiben::Geschrieben);
+    EXPECT_EQ(
+        ÄnderungSpeichern(db(), 1, {"Haus", "house"}, "das \"Haus\" (O'Neill's)", "it's", 101),
+        Kartenschreiben::Geschrieben);
     db().Execute(Auflisten::VerschiebeAnweisung(0, 2));
     db().Execute(Auflisten::LöschAnweisung(3));
     auto rs = db().Execute("SELECT Mutterwort, Fremdwort, LektionenNr FROM Karteikarten "
@@ -203,6 +209,9 @@ TEST_F(AuflistenRegeln, FragenUndAnweisungen) {
     EXPECT_EQ(rs->value(0).toString(), "das \"Haus\" (O'Neill's)");
     EXPECT_EQ(rs->value(1).toString(), "it's");
     EXPECT_EQ(rs->value(2).toInt(), 101);
+    rs = db().Execute("SELECT Mutterwort, LektionenNr FROM Karteikarten WHERE Nr = 4");
+    EXPECT_EQ(rs->value(0).toString(), "Birne");
+    EXPECT_EQ(rs->value(1).toInt(), 101);
     rs = db().Execute("SELECT \"Fach»\", \"Fach«\" FROM Karteikarten WHERE Nr = 2");
     EXPECT_EQ(rs->value(0).toInt(), 2);
     EXPECT_EQ(rs->value(1).toInt(), 0);

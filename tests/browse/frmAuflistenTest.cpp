@@ -555,4 +555,26 @@ TEST_F(Auflisten, FremdGeloeschteKarte) {
     EXPECT_EQ(cDBPW().SelectCount("Karteikarten"), 0);
 }
 
+// Another running Paukwerk changes the card while its edit dialog is open: the edit is not
+// stored over that change, the user is told, and the listing shows the card as stored now.
+TEST_F(Auflisten, FremdGeaenderteKarte) {
+    starten();
+    zeile(0);
+    knopf("Bearbeiten");
+    {
+        clsDatenbank anderes;
+        ASSERT_TRUE(anderes.DBOpen(pfad, true));
+        anderes.Execute("UPDATE Karteikarten SET Fremdwort = 'to go' WHERE Nr = 1");
+    }
+    a->fBearbeiten()->rtbBearbeiten(0)->setPlainText("laufen");
+    dialoge.ok();
+    a->fBearbeiten()->cmdOK()->click();
+    EXPECT_EQ(dialoge.aufrufe().back().text, KarteVerändertMeldung);
+    EXPECT_EQ(
+        wert("SELECT Mutterwort || '/' || Fremdwort FROM Karteikarten WHERE Nr = 1").toString(),
+        "gehen/to go");
+    EXPECT_EQ(aktuelleNr(), 1);
+    EXPECT_EQ(a->Modell().Wert(a->AktuelleZeile(), "Fremdwort").toString(), "to go");
+}
+
 } // namespace
