@@ -8,6 +8,7 @@
 #include "common/Uhr.h"
 #include "common/basAllgemein.h"
 #include "common/basAllgemeinGui.h"
+#include "learning/Vorschau.h"
 #include "mainwindow/StatusPanel.h"
 #include "peripheral/Hilfe.h"
 #include "settings/KarteiEinstellungen.h"
@@ -27,6 +28,7 @@
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QStackedBarSeries>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -35,9 +37,9 @@
 namespace {
 
 const QString Fenstername = "frmStatistik";
-constexpr int FensterBreite = 980;
+constexpr int FensterBreite = 1220;
 constexpr int FensterHöhe = 640;
-// Date labels that fit side by side under the learning chart.
+// Date labels that fit side by side under the learning chart and the forecast.
 constexpr int Datumsmarken = 8;
 
 const QColor Überschriftfarbe(0x00, 0x00, 0x80);
@@ -103,6 +105,22 @@ QValueAxis* mengenachse(double Größter, double Mindestens) {
     return achse;
 }
 
+// The forecast's boxes from light to dark: the higher the box, the longer its cards rest.
+QColor fachfarbe(int Fach) {
+    return Balkenfarbe.lighter(100 + (5 - Fach) * 22);
+}
+
+// Evenly spaced days as a value axis labelled at chosen dates, so that the labels keep apart.
+QCategoryAxis* tagesachse(const Statistik::Balken& Bars) {
+    auto* tage = new QCategoryAxis;
+    tage->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    tage->setRange(-0.5, Bars.Minuten.size() - 0.5);
+    for (const Statistik::Marke& marke : Statistik::Datumsmarken(Bars, Datumsmarken))
+        tage->append(marke.Text, marke.Index);
+    beschriftungKlein(tage);
+    return tage;
+}
+
 // Distinct colours for the years of the overview, the current year last.
 QColor jahresfarbe(int Abstand) {
     static const QColor farben[] = {QColor(0xC0, 0x1C, 0x28), QColor(0x1C, 0x71, 0xD8),
@@ -130,19 +148,28 @@ frmStatistik::frmStatistik(QWidget* Besitzer, const QString& Schriftname) : QDia
     inhalt->setContentsMargins(8, 0, 8, 0);
     inhalt->setHorizontalSpacing(12);
     inhalt->setVerticalSpacing(4);
-    inhalt->addWidget(LernrahmenAufbauen(), 0, 0, 1, 2);
-    inhalt->addWidget(EingaberahmenAufbauen(), 1, 0, 1, 2);
+    inhalt->addWidget(LernrahmenAufbauen(), 0, 0, 1, 3);
+    inhalt->addWidget(EingaberahmenAufbauen(), 1, 0, 1, 3);
     auto* lernenTitel = label("lblLernzeitenTitel", this);
     lernenTitel->setText("Lernzeiten in Minuten");
     m_lblJahresübersicht = label("lblJahresübersicht", this);
     m_lblJahresübersicht->setText("Jahresübersicht Eingabedaten");
+    auto* vorschauTitel = label("lblVorschauTitel", this);
+    vorschauTitel->setText("Vorschau");
     inhalt->addWidget(lernenTitel, 2, 0);
     inhalt->addWidget(m_lblJahresübersicht, 2, 1);
+    inhalt->addWidget(vorschauTitel, 2, 2);
     m_chtLernen = diagramm("chtLernen", this);
     m_chtEingeben = diagramm("chtEingeben", this);
-    inhalt->addWidget(m_chtLernen, 3, 0);
-    inhalt->addWidget(m_chtEingeben, 3, 1);
+    m_chtVorschau = diagramm("chtVorschau", this);
+    inhalt->addWidget(m_chtLernen, 3, 0, 2, 1);
+    inhalt->addWidget(m_chtEingeben, 3, 1, 2, 1);
+    inhalt->addWidget(m_chtVorschau, 3, 2);
+    m_lblVorschau = label("lblVorschau", this);
+    inhalt->addWidget(m_lblVorschau, 4, 2);
     inhalt->setRowStretch(3, 1);
+    for (int spalte = 0; spalte < 3; ++spalte)
+        inhalt->setColumnStretch(spalte, 1);
     spalte->addLayout(inhalt, 1);
     StatusleisteAufbauen(spalte);
 
@@ -263,6 +290,7 @@ void frmStatistik::Aktivieren() {
     monat->setChecked(true);
     ZeitraumGeklickt(monat);
     EingabeJahresDiagramm();
+    VorschauDiagramm();
     m_panel1->setText(gesamtText);
     const QString starts = Statistik::ProgrammStartText();
     m_panel2->setText(starts);
@@ -334,13 +362,7 @@ void frmStatistik::BalkenZeigen(const Statistik::Lernzeiten& Zeiten, const QDate
                     : QString());
     });
 
-    // Evenly spaced days: a value axis labelled at chosen dates keeps the labels apart.
-    auto* tage = new QCategoryAxis;
-    tage->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    tage->setRange(-0.5, balken.Minuten.size() - 0.5);
-    for (const Statistik::Marke& marke : Statistik::Datumsmarken(balken, Datumsmarken))
-        tage->append(marke.Text, marke.Index);
-    beschriftungKlein(tage);
+    QCategoryAxis* tage = tagesachse(balken);
     const double größter = *std::max_element(balken.Minuten.begin(), balken.Minuten.end());
     QValueAxis* minuten = mengenachse(größter, 10);
     chart->addAxis(tage, Qt::AlignBottom);
@@ -402,4 +424,43 @@ void frmStatistik::EingabeJahresDiagramm() {
         reihe->attachAxis(monate);
         reihe->attachAxis(anzahl);
     }
+}
+
+void frmStatistik::VorschauDiagramm() {
+    const KarteiEinstellungen& e = Einstellungen::Aktuell();
+    const auto vorschau = Vorschau::Lesen(cDBPW(), e.Lernrichtung, e.Ruhezeit, Uhr::jetzt());
+    if (!vorschau)
+        return;
+    QChart* chart = neuesDiagramm(m_chtVorschau);
+    auto* reihe = new QStackedBarSeries;
+    reihe->setBarWidth(0.8);
+    qint64 größter = 0;
+    for (int tag = 0; tag < Vorschau::Tage; ++tag)
+        größter = std::max(größter, vorschau->AmTag(tag));
+    for (int fach = 1; fach <= 5; ++fach) {
+        auto* werte = new QBarSet("Fach " + QString::number(fach));
+        for (qint32 anzahl : vorschau->Fach[fach])
+            werte->append(anzahl);
+        werte->setColor(fachfarbe(fach));
+        werte->setPen(Qt::NoPen);
+        reihe->append(werte);
+        connect(werte, &QBarSet::hovered, this,
+                [this, fach, heute = vorschau->Heute, werte](bool Darüber, int Index) {
+                    m_chtVorschau->setToolTip(
+                        Darüber ? "Fach " + QString::number(fach) + " am " +
+                                      Datum::text(heute.addDays(Index)) + ": " +
+                                      QString::number(werte->at(Index)) + " Karteikarte" +
+                                      Mehrzahl("n", qint64(werte->at(Index)))
+                                : QString());
+                });
+    }
+    chart->addSeries(reihe);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    QCategoryAxis* tage = tagesachse({vorschau->Heute, QList<double>(Vorschau::Tage)});
+    QValueAxis* anzahl = mengenachse(double(größter), 5);
+    chart->addAxis(tage, Qt::AlignBottom);
+    chart->addAxis(anzahl, Qt::AlignLeft);
+    reihe->attachAxis(tage);
+    reihe->attachAxis(anzahl);
+    m_lblVorschau->setText(Vorschau::Satz(*vorschau));
 }

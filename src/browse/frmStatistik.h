@@ -37,6 +37,9 @@ public:
     void LernzeitenDiagramm(const QDate& S, const QDate& E);
     // The year overview of entered cards.
     void EingabeJahresDiagramm();
+    // The cards of the current direction due on each of the coming days, stacked by box, with
+    // the sentence on today and the week.
+    void VorschauDiagramm();
 
     // Controls, by the names of the window's design.
     QToolBar* tbrStatistik() const { return m_tbrStatistik; }
@@ -46,6 +49,8 @@ public:
     QLabel* lblEingeben() const { return m_lblEingeben; }
     QChartView* chtLernen() const { return m_chtLernen; }
     QChartView* chtEingeben() const { return m_chtEingeben; }
+    QChartView* chtVorschau() const { return m_chtVorschau; }
+    QLabel* lblVorschau() const { return m_lblVorschau; }
     StatusPanel* Panel(int Index) const { return Index == 1 ? m_panel1 : m_panel2; }
 
 protected:
@@ -73,6 +78,8 @@ private:
     QLabel* m_lblJahresübersicht = nullptr;
     QChartView* m_chtLernen = nullptr;
     QChartView* m_chtEingeben = nullptr;
+    QChartView* m_chtVorschau = nullptr;
+    QLabel* m_lblVorschau = nullptr;
     StatusPanel* m_panel1 = nullptr;
     StatusPanel* m_panel2 = nullptr;
     QString gesamtText;

@@ -51,6 +51,10 @@ qint64 Zeilenleser::Zahl(int Spalte) const {
     return sqlite3_column_int64(anweisung, Spalte);
 }
 
+double Zeilenleser::Kommazahl(int Spalte) const {
+    return sqlite3_column_double(anweisung, Spalte);
+}
+
 bool Zeilenleser::IstLeer(int Spalte) const {
     return sqlite3_column_type(anweisung, Spalte) == SQLITE_NULL;
 }

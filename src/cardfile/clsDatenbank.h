@@ -17,6 +17,7 @@ public:
     explicit Zeilenleser(sqlite3_stmt* Anweisung) : anweisung(Anweisung) {}
     // Column positions are 0-based, as in the statement's column list.
     qint64 Zahl(int Spalte) const;
+    double Kommazahl(int Spalte) const;
     bool IstLeer(int Spalte) const;
     // The column's text as the file stores it, valid until the next row.
     QByteArrayView Utf8(int Spalte) const;

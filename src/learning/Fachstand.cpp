@@ -3,9 +3,11 @@
 #include "cardfile/Kartenbestand.h"
 #include "cardfile/clsDatenbank.h"
 #include "common/basAllgemein.h"
+#include "learning/Ruhezeit.h"
 #include "settings/KarteiEinstellungen.h"
 
 #include <QLocale>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -45,7 +47,8 @@ Neuzählung Zählen(clsDatenbank& Db, int Richtung, const KarteiEinstellungen& E
         Fachzahlen& z = n.Fach[i];
         z.Alle = bestand->Alle(Richtung, i);
         z.Anzahl = bestand->Gewählt(Richtung, i);
-        z.Ausgeruht = bestand->GewähltVorDemTag(Richtung, i, Jetzt.addDays(-E.Ruhezeit[i]));
+        z.Ausgeruht =
+            bestand->GewähltVorDemTag(Richtung, i, Ruhegrenze(Jetzt, E.Ruhezeit[i]).startOfDay());
         z.Alt = bestand->GewähltVorDemTag(Richtung, i, Jetzt.addSecs(-12 * 3600));
     }
     n.GezählteFächer = 5;
@@ -77,8 +80,13 @@ Fachknopf Knopf(const Fachzahlen& Z, int Fach, const KarteiEinstellungen& E) {
         k.Farbe = Gelb;
     else
         k.Farbe = Rot;
+    QStringList tooltip;
     if (prozent != 0)
-        k.Tooltip = "Dieses Fach ist zu " + zahl(prozent) + "% gefüllt";
+        tooltip << "Dieses Fach ist zu " + zahl(prozent) + "% gefüllt";
+    // The cards the rest rule lets be learned now: what the coming days' forecast puts on today.
+    if (Z.Anzahl > 0)
+        tooltip << "davon heute fällig: " + zahl(Z.Ausgeruht);
+    k.Tooltip = tooltip.join('\n');
     k.Blinken = prozent >= E.BlinkenBeiFüllgrad && E.FachknöpfeBlinken;
     k.Label = zahl(Z.Anzahl) + "/" + zahl(größe) + " (" + zahl(Z.Alle) + ")";
     return k;

@@ -7,6 +7,7 @@
 #include "mainwindow/frmPaukwerk.h"
 #include "peripheral/frmHilfe.h"
 #include "settings/Einstellungen.h"
+#include "settings/KarteiEinstellungen.h"
 #include "support/GuiTestBase.h"
 
 #include <QAction>
@@ -18,11 +19,13 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineSeries>
+#include <QStackedBarSeries>
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest/QTest>
+#include <map>
 #include <numeric>
 
 using namespace Statistikkartei;
@@ -235,6 +238,60 @@ TEST_F(StatistikFenster, EinBalkenNenntSeinenTagImStatusUndTooltip) {
     EXPECT_EQ(f->chtLernen()->toolTip(), "Am 16.12.2026 wurde 30 Minuten lang gelernt");
     emit reihe->barSets()[0]->hovered(false, 30);
     EXPECT_EQ(f->chtLernen()->toolTip(), "");
+}
+
+// Cards of the selected lessons by box » and «, last learned at the given moments; the clock
+// stands at 16.12.2026 10:00 and the rest times are 1, 3, 6, 12 and 24 days.
+TEST_F(StatistikFenster, VorschauStapeltDieFächerDerAktuellenLernrichtung) {
+    EXPECT_TRUE(cDBPW().DBOpen(neueKartei(), true));
+    struct Karte {
+        int vor;
+        int zurück;
+        QDateTime gelernt;
+    } karten[] = {
+        {1, 0, um(1, 12, 2026, 8)},   // overdue: today
+        {1, 0, um(14, 12, 2026, 23)}, // today
+        {1, 2, um(16, 12, 2026, 9)},  // box 1: the 18th; box 2 «: the 20th
+        {2, 0, um(14, 12, 2026, 9)},  // the 18th
+        {5, 0, um(30, 11, 2026, 9)},  // the 25th
+        {6, 0, um(1, 1, 2026, 9)},    // lexicon: never
+    };
+    for (const Karte& k : karten)
+        cDBPW().Execute(QString("INSERT INTO Karteikarten (Mutterwort, Fremdwort, Fach», Fach«, "
+                                "Eingabedatum, LetztesLerndatum) VALUES ('m', 'f', %1, %2, '%3', "
+                                "'%3')")
+                            .arg(k.vor)
+                            .arg(k.zurück)
+                            .arg(Datum::text(k.gelernt)));
+    auto* f = new frmStatistik(nullptr, "DejaVu Sans");
+    f->show();
+    const auto fächer = [f] {
+        std::map<QString, QList<double>> werte;
+        auto* reihe =
+            qobject_cast<QStackedBarSeries*>(f->chtVorschau()->chart()->series().value(0));
+        EXPECT_TRUE(reihe);
+        for (QBarSet* s : reihe ? reihe->barSets() : QList<QBarSet*>{})
+            for (int tag = 0; tag < s->count(); ++tag)
+                if (s->at(tag) != 0)
+                    werte[s->label()] << tag << s->at(tag);
+        EXPECT_EQ(reihe ? reihe->barSets().size() : 0, 5);
+        return werte;
+    };
+    using Werte = std::map<QString, QList<double>>;
+    EXPECT_EQ(fächer(), (Werte{{"Fach 1", {0, 2, 2, 1}}, {"Fach 2", {2, 1}}, {"Fach 5", {9, 1}}}));
+    EXPECT_EQ(f->lblVorschau()->text(),
+              "Heute fällig: 2 Karteikarten, in den nächsten 7 Tagen: 4.");
+    emit qobject_cast<QStackedBarSeries*>(f->chtVorschau()->chart()->series()[0])
+        ->barSets()[4]
+        ->hovered(true, 9);
+    EXPECT_EQ(f->chtVorschau()->toolTip(), "Fach 5 am 25.12.2026: 1 Karteikarte");
+    f->close();
+
+    Einstellungen::Aktuell().Lernrichtung = 0;
+    f->show();
+    EXPECT_EQ(fächer(), (Werte{{"Fach 2", {4, 1}}}));
+    EXPECT_EQ(f->lblVorschau()->text(),
+              "Heute fällig: 0 Karteikarten, in den nächsten 7 Tagen: 1.");
 }
 
 TEST_F(StatistikFenster, HilfeUndPlatz) {

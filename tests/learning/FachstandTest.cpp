@@ -47,11 +47,17 @@ TEST(Fachknopf, FarbeTooltipBlinkenUndLabel) {
         bool blinken;
         QString tooltip;
     } fälle[] = {
-        {{60, 55, 0, 25}, Grün, true, "Dieses Fach ist zu 110% gefüllt"},
-        {{55, 55, 30, 24}, Dunkelgrün, true, "Dieses Fach ist zu 110% gefüllt"}, // learned today
-        {{50, 50, 25, 30}, Grün, false, "Dieses Fach ist zu 100% gefüllt"},
-        {{20, 20, 25, 25}, Dunkelgrün, false, "Dieses Fach ist zu 40% gefüllt"},
-        {{20, 20, 24, 24}, Gelb, false, "Dieses Fach ist zu 40% gefüllt"},
+        {{60, 55, 0, 25}, Grün, true, "Dieses Fach ist zu 110% gefüllt\ndavon heute fällig: 0"},
+        {{55, 55, 30, 24},
+         Dunkelgrün,
+         true,
+         "Dieses Fach ist zu 110% gefüllt\ndavon heute fällig: 30"}, // learned today
+        {{50, 50, 25, 30}, Grün, false, "Dieses Fach ist zu 100% gefüllt\ndavon heute fällig: 25"},
+        {{20, 20, 25, 25},
+         Dunkelgrün,
+         false,
+         "Dieses Fach ist zu 40% gefüllt\ndavon heute fällig: 25"},
+        {{20, 20, 24, 24}, Gelb, false, "Dieses Fach ist zu 40% gefüllt\ndavon heute fällig: 24"},
         {{9, 0, 0, 0}, Rot, false, ""}, // empty in the selected lessons
     };
     for (const Fall& f : fälle) {
@@ -60,13 +66,16 @@ TEST(Fachknopf, FarbeTooltipBlinkenUndLabel) {
         EXPECT_EQ(k.Blinken, f.blinken) << f.z.Anzahl;
         EXPECT_EQ(k.Tooltip, f.tooltip);
     }
+    // Too few for a level (1 of 350), but due.
+    EXPECT_EQ(Knopf({1, 1, 1, 1}, 5, e).Tooltip, "davon heute fällig: 1");
     EXPECT_EQ(Knopf({60, 55, 0, 25}, 2, e).Label, "55/50 (60)");
     e.FachknöpfeBlinken = false;
     EXPECT_FALSE(Knopf({60, 55, 0, 25}, 2, e).Blinken);
 
     // Hand-edited sizes: 0 has no level (and is always full), a huge one is never full.
     e.Fachgröße[2] = 0;
-    EXPECT_EQ(Knopf({3, 3, 0, 25}, 2, e), (Fachknopf{Grün, "", false, "3/0 (3)"}));
+    EXPECT_EQ(Knopf({3, 3, 0, 25}, 2, e),
+              (Fachknopf{Grün, "davon heute fällig: 0", false, "3/0 (3)"}));
     e.Fachgröße[2] = 32767;
     EXPECT_EQ(Knopf({3, 3, 0, 25}, 2, e).Farbe, Gelb);
 }

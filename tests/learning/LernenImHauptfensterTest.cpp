@@ -111,7 +111,7 @@ TEST_F(LernenImHauptfenster, LernsitzungMitAntwortfensterUndStoppuhr) {
     starten({{"Haus", "house", 1}, {"Baum", "tree; wood", 1}, {"Hund", "dog", 1}});
     EXPECT_EQ(f->lblFachgröße(1)->text(), "3/25 (3)");
     EXPECT_EQ(f->FachknopfFarbe(1), Gelb);
-    EXPECT_EQ(f->optFach(1)->toolTip(), "Dieses Fach ist zu 12% gefüllt");
+    EXPECT_EQ(f->optFach(1)->toolTip(), "Dieses Fach ist zu 12% gefüllt\ndavon heute fällig: 3");
     EXPECT_EQ(f->FachknopfFarbe(2), Rot);
 
     // Too few cards: the question first; "Nein" releases the button.
@@ -148,6 +148,9 @@ TEST_F(LernenImHauptfenster, LernsitzungMitAntwortfensterUndStoppuhr) {
                                               "mit einem Semikolon von einander getrennt!");
     EXPECT_EQ(f->lblFachgröße(1)->text(), "2/25 (2)");
     EXPECT_EQ(f->lblFachgröße(2)->text(), "1/50 (1)");
+    // The card learned just now rests in box 2; box 1's others are still due.
+    EXPECT_EQ(f->optFach(1)->toolTip(), "Dieses Fach ist zu 8% gefüllt\ndavon heute fällig: 2");
+    EXPECT_EQ(f->optFach(2)->toolTip(), "Dieses Fach ist zu 2% gefüllt\ndavon heute fällig: 0");
 
     antworten("bush", [&](frmAntwort& a) {
         EXPECT_EQ(a.windowTitle(), "Schade! 0/2 Lösungswörter wurden richtig eingegeben, das "
