@@ -8,6 +8,7 @@ PACKAGES=(
   libsqlite3-dev sqlite3 libzip-dev libicu-dev mdbtools-dev mdbtools libxkbcommon-dev xkb-data libx11-data
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick fonts-dejavu-core xdg-utils unzip
+  dbus-daemon
   dpkg-dev file desktop-file-utils shared-mime-info libfile-mimeinfo-perl
   lintian appstream librsvg2-bin python3
   qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher

@@ -1,6 +1,7 @@
 #include "mainwindow/Befehlszeile.h"
 #include "mainwindow/frmPaukwerk.h"
 #include "peripheral/Programm.h"
+#include "reminder/Erinnerer.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -14,6 +15,9 @@ int main(int argc, char** argv) {
         std::fputs(auskunft.toUtf8().constData(), stdout);
         return 0;
     }
+    // The reminder needs no display and shows no window.
+    if (ErinnerungGewünscht(befehlszeile))
+        return Erinnerungslauf(argc, argv);
     QApplication app(argc, argv);
     // The window class that the desktop entry names, although the command is lower case.
     QApplication::setApplicationName(Programm::Name);

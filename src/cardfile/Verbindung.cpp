@@ -215,12 +215,13 @@ Verbindung::~Verbindung() {
     schließen();
 }
 
-bool Verbindung::öffnen(const QString& Datei, QString* Fehler) {
+bool Verbindung::öffnen(const QString& Datei, QString* Fehler, bool NurLesen) {
     schließen();
     sqlite3* neu = nullptr;
     // A file the user marked read-only is opened read-only, even for a user who could write it.
     const bool schreibgeschützt =
-        QFileInfo::exists(Datei) && !(QFile::permissions(Datei) & QFileDevice::WriteOwner);
+        NurLesen ||
+        (QFileInfo::exists(Datei) && !(QFile::permissions(Datei) & QFileDevice::WriteOwner));
     const int rc = sqlite3_open_v2(
         Datei.toUtf8().constData(), &neu,
         // A connection serves one thread at a time; the engine's own locking

@@ -24,8 +24,9 @@ public:
     Verbindung(const Verbindung&) = delete;
     Verbindung& operator=(const Verbindung&) = delete;
 
-    // Opens an existing file (never creates one). On failure the engine's text is in Fehler.
-    bool öffnen(const QString& Datei, QString* Fehler);
+    // Opens an existing file (never creates one), for reading only when NurLesen. On failure
+    // the engine's text is in Fehler.
+    bool öffnen(const QString& Datei, QString* Fehler, bool NurLesen = false);
     void schließen();
     // Creates a new database file Datei and runs the statements Sql on it (the template).
     static bool neueDatei(const QString& Datei, const char* Sql, QString* Fehler);

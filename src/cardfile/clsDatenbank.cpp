@@ -160,11 +160,11 @@ void clsDatenbank::fehlerMelden(const QString& Fehler) {
     Dialoge::dienst().Fehlermeldung(Fehler, verbindung->fehlerdetails());
 }
 
-bool clsDatenbank::DBOpen(const QString& Datei, bool FehlermeldungInMessageBox) {
+bool clsDatenbank::DBOpen(const QString& Datei, bool FehlermeldungInMessageBox, bool NurLesen) {
     fehlgeschlagen = false;
     DBClose();
     QString fehler;
-    if (verbindung->öffnen(Datei, &fehler)) {
+    if (verbindung->öffnen(Datei, &fehler, NurLesen)) {
         pfad = Datei;
         AndersWoGeändert();
         return true;

@@ -72,7 +72,8 @@ public:
     // nullptr when the file cannot be read (reported like Execute). Valid until the next call.
     const Kartenbestand* Bestand();
 
-    bool DBOpen(const QString& Datei, bool FehlermeldungInMessageBox);
+    // NurLesen opens the file so that nothing can write it through this connection.
+    bool DBOpen(const QString& Datei, bool FehlermeldungInMessageBox, bool NurLesen = false);
     QString Datei(bool VollständigerPfad, bool MitExtension) const;
     int DBState() const;
     // Rows inserted, changed or deleted since the file was opened.

@@ -28,11 +28,14 @@ QString Startdatei(const QStringList& Befehlszeile) {
 namespace {
 const char Hilfetext[] =
     "Aufruf: paukwerk [DATEI]\n"
+    "        paukwerk --erinnern\n"
     "        paukwerk --help | --version\n"
     "\n"
     "Paukwerk ist ein Vokabeltrainer nach der Karteikastenmethode.\n"
     "\n"
     "  DATEI          öffnet diese Kartei (*.PW) statt der zuletzt geöffneten\n"
+    "  --erinnern     erinnert zur eingestellten Zeit an heute fällige Karteikarten\n"
+    "                 (so startet es der Autostart, wenn die Erinnerung eingeschaltet ist)\n"
     "  -h, --help     zeigt diese Hilfe und endet\n"
     "  -v, --version  zeigt die Version und endet\n"
     "\n"
@@ -49,4 +52,14 @@ QString Befehlszeilenauskunft(const QStringList& Befehlszeile) {
             return QString(Programm::Name) + " " + Programm::VersionText() + "\n";
     }
     return {};
+}
+
+bool ErinnerungGewünscht(const QStringList& Befehlszeile) {
+    for (const QString& argument : Befehlszeile.mid(1)) {
+        if (argument == "--")
+            return false;
+        if (argument == "--erinnern")
+            return true;
+    }
+    return false;
 }

@@ -13,3 +13,7 @@ QString Startdatei(const QStringList& Befehlszeile);
 // program, in German; empty when the command line asks for neither. After "--" everything is a
 // file name.
 QString Befehlszeilenauskunft(const QStringList& Befehlszeile);
+
+// Whether the command line asks for the reminder process ("paukwerk --erinnern") instead of
+// the program; after "--" it is a file name.
+bool ErinnerungGewünscht(const QStringList& Befehlszeile);

@@ -10,6 +10,7 @@
 #include "entry/Lektionen.h"
 #include "inputaids/clsTastatur.h"
 #include "inputaids/frmZeichentabelle.h"
+#include "learning/Erinnerung.h"
 #include "learning/frmAntwort.h"
 #include "mainwindow/frmPaukwerk.h"
 #include "peripheral/Hilfe.h"
@@ -22,6 +23,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFocusEvent>
@@ -40,6 +42,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimeEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -250,8 +253,9 @@ QWidget* frmOptions::AllgemeinAufbauen() {
     spalte->addWidget(fraMuttersprache);
     spalte->addWidget(chkStdEingabeLektion);
     spalte->addWidget(chkBackup);
-    spalte->addWidget(zeile(seite, {cmdPWDateiReset}));
     spalte->addWidget(SicherungenAufbauen(seite));
+    spalte->addWidget(ErinnerungAufbauen(seite));
+    spalte->addWidget(zeile(seite, {cmdPWDateiReset}));
     spalte->addStretch();
     return seite;
 }
@@ -271,6 +275,37 @@ QWidget* frmOptions::SicherungenAufbauen(QWidget* Seite) {
                                  "für alle Karteien.",
                                  rahmen));
     return rahmen;
+}
+
+QWidget* frmOptions::ErinnerungAufbauen(QWidget* Seite) {
+    chkErinnern = kästchen("chkErinnern", "An das Lernen erinnern", Seite);
+    dtpErinnerung = new QTimeEdit(Seite);
+    dtpErinnerung->setObjectName("dtpErinnerung");
+    dtpErinnerung->setDisplayFormat("HH:mm");
+    auto* um = new QLabel("um", Seite);
+    auto* uhr = new QLabel("Uhr", Seite);
+    connect(chkErinnern, &QCheckBox::toggled, dtpErinnerung, &QWidget::setEnabled);
+    const Erinnerung::Einstellung e = Erinnerung::Lesen();
+    chkErinnern->setChecked(e.An);
+    dtpErinnerung->setTime(e.Zeit);
+    dtpErinnerung->setEnabled(e.An);
+    chkErinnern->setToolTip("Für alle Karteien: zur eingestellten Zeit eine Nachricht des "
+                            "Desktops, wenn in einer der zuletzt geöffneten Karteien Karteikarten "
+                            "fällig sind und heute noch nicht gelernt wurde");
+    return zeile(Seite, {chkErinnern, um, dtpErinnerung, uhr});
+}
+
+void frmOptions::ErinnerungSchreiben() {
+    const Erinnerung::Einstellung e{chkErinnern->isChecked(), dtpErinnerung->time()};
+    const Erinnerung::Einstellung vorher = Erinnerung::Lesen();
+    if (e.An == vorher.An && e.Zeit == vorher.Zeit)
+        return;
+    Erinnerung::Schreiben(e);
+    if (!Erinnerung::AutostartSetzen(e.An, QCoreApplication::applicationFilePath()))
+        Dialoge::dienst().Meldung("Der Autostart-Eintrag '" + Erinnerung::AutostartDatei() +
+                                      "' für die Erinnerung an das Lernen konnte nicht " +
+                                      (e.An ? "geschrieben" : "gelöscht") + " werden.",
+                                  Dialoge::Knöpfe::OK, Dialoge::Symbol::Ausruf);
 }
 
 QWidget* frmOptions::FachgrößenAufbauen() {
@@ -628,6 +663,7 @@ void frmOptions::OK() {
             return;
         }
     Schreiben();
+    ErinnerungSchreiben();
     AntwortfensterEntladen();
     accept();
 }

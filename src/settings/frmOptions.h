@@ -15,6 +15,7 @@ class QRadioButton;
 class QSpinBox;
 class QTabBar;
 class QTabWidget;
+class QTimeEdit;
 
 // The options of the open card file in six tabs, with a preview of the answer window and the
 // two resets (the options, the card file). Works on the settings in memory; only "OK" writes
@@ -54,6 +55,10 @@ protected:
 private:
     QWidget* AllgemeinAufbauen();
     QWidget* SicherungenAufbauen(QWidget* Seite);
+    // The program-wide reminder on the first tab: stored and put into the desktop's autostart
+    // on "OK", for every card file alike.
+    QWidget* ErinnerungAufbauen(QWidget* Seite);
+    void ErinnerungSchreiben();
     QWidget* FachgrößenAufbauen();
     QWidget* LernpausenAufbauen();
     QWidget* MeldungenAufbauen();
@@ -89,6 +94,8 @@ private:
     QCheckBox* chkStdEingabeLektion = nullptr;
     QCheckBox* chkBackup = nullptr;
     QPushButton* cmdPWDateiReset = nullptr;
+    QCheckBox* chkErinnern = nullptr;
+    QTimeEdit* dtpErinnerung = nullptr;
     std::array<QLineEdit*, 6> txtFachgröße{};
     QLineEdit* txtLerneinheit = nullptr;
     std::array<QLineEdit*, 6> txtRuhezeit{};

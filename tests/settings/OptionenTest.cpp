@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +26,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimeEdit>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -277,6 +279,36 @@ TEST_F(Optionen, AntwortfensterZeitenFolgenIhrenKästchen) {
     klicken(d, "cmdOK");
     EXPECT_EQ(gespeichert("Richtiges Antwortfenster schließen"), "3");
     EXPECT_EQ(gespeichert("Falsches Antwortfenster schließen"), "9");
+}
+
+// The reminder belongs to the program, not to the card file: "OK" stores it in "Allgemein"
+// and puts the desktop's autostart entry in place or takes it away; "Abbrechen" does neither.
+TEST_F(Optionen, ErinnerungSchreibtDenAutostarteintrag) {
+    const QString eintrag = pfad(".config/autostart/paukwerk-erinnerung.desktop");
+    // Each time the stored state is the other one; the time follows the check box.
+    const auto einschalten = [&](bool An, QTime Zeit, const char* Knopf) {
+        frmOptions* d = öffnen();
+        EXPECT_EQ(kind<QTimeEdit>(d, "dtpErinnerung")->isEnabled(), !An);
+        kind<QCheckBox>(d, "chkErinnern")->setChecked(An);
+        EXPECT_EQ(kind<QTimeEdit>(d, "dtpErinnerung")->isEnabled(), An);
+        kind<QTimeEdit>(d, "dtpErinnerung")->setTime(Zeit);
+        klicken(d, Knopf);
+    };
+    einschalten(true, QTime(7, 45), "cmdAbbrechen");
+    EXPECT_FALSE(QFileInfo::exists(eintrag));
+    EXPECT_EQ(Einstellungen::Lesen(Einstellungen::Allgemein, "An das Lernen erinnern"), "");
+
+    einschalten(true, QTime(7, 45), "cmdOK");
+    EXPECT_EQ(Einstellungen::Lesen(Einstellungen::Allgemein, "An das Lernen erinnern"), "1");
+    EXPECT_EQ(Einstellungen::Lesen(Einstellungen::Allgemein, "Erinnerungszeit"), "7:45");
+    QFile datei(eintrag);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(datei.readAll().contains(" --erinnern\n"));
+    EXPECT_EQ(gespeichert("An das Lernen erinnern"), "(fehlt)");
+
+    einschalten(false, QTime(7, 45), "cmdOK");
+    EXPECT_EQ(Einstellungen::Lesen(Einstellungen::Allgemein, "An das Lernen erinnern"), "0");
+    EXPECT_FALSE(QFileInfo::exists(eintrag));
 }
 
 TEST_F(Optionen, FarbenZeigenSichInDerVorschauUndAbbrechenSchreibtNichts) {
