@@ -396,6 +396,16 @@ bool Verbindung::durchlaufen(const QString& Jet, const std::function<bool(sqlite
 }
 
 namespace {
+// A DELETE without WHERE empties the table without visiting its rows, and so without telling
+// the update hook; the card image would keep the deleted cards. IGNORE makes it delete row by row.
+int zeilenweiseLöschen(void*, int Aktion, const char* Tabelle, const char*, const char* Datenbank,
+                       const char*) {
+    return Aktion == SQLITE_DELETE && sqlite3_stricmp(Tabelle, "Karteikarten") == 0 && Datenbank &&
+                   sqlite3_stricmp(Datenbank, "main") == 0
+               ? SQLITE_IGNORE
+               : SQLITE_OK;
+}
+
 void kartenGeändert(void* Bestand, int, const char* Datenbank, const char* Tabelle,
                     sqlite3_int64 Nr) {
     if (sqlite3_stricmp(Datenbank, "main") == 0 && sqlite3_stricmp(Tabelle, "Karteikarten") == 0)
@@ -411,6 +421,8 @@ const Kartenbestand* Verbindung::bestandAufStand(QString* Fehler) {
     if (!bestand) {
         bestand = std::make_unique<Kartenbestand>();
         sqlite3_update_hook(db, kartenGeändert, bestand.get());
+        // Setting it expires the statements prepared before, which are prepared again.
+        sqlite3_set_authorizer(db, zeilenweiseLöschen, nullptr);
     }
     // Inside a transaction of the caller what is read may still be rolled back.
     const bool dauerhaft = sqlite3_get_autocommit(db) != 0;

@@ -302,6 +302,10 @@ TEST_F(GleicheZahlenTest, NachAntwortenRücknahmeAuffüllenUndÄnderungen) {
     // Many changes at once are read again as a whole.
     db.Execute("UPDATE Karteikarten SET Fach« = 1, LetztesLerndatum = LetztesLerndatum - 2");
     vergleichen("nach einer Änderung aller Karten");
+
+    // Emptied with one statement, as a script or the tool may do it.
+    db.Execute("DELETE FROM Karteikarten");
+    vergleichen("nach dem Löschen aller Karten");
 }
 
 } // namespace
