@@ -147,14 +147,32 @@ int Importliste::Markierte() const {
     return n;
 }
 
+QString Importliste::MängelText(quint8 Mängel) {
+    QStringList texte;
+    if (Mängel & ImportZeile::OhneSchlüssel)
+        texte << "ohne Schlüssel";
+    if (Mängel & ImportZeile::BeideSeitenLeer)
+        texte << "beide Seiten leer";
+    if (Mängel & ImportZeile::LektionFehlt)
+        texte << "ihre Lektion fehlt in der Datei";
+    return texte.join("; ");
+}
+
+// A row a damaged file delivered shows a warning sign before its key and says why in every
+// cell's tooltip.
 QVariant Importliste::data(const QModelIndex& Index, int Rolle) const {
     if (!Index.isValid() || (Rolle != Qt::DisplayRole && Rolle != Qt::ToolTipRole))
         return {};
+    const quint8 mängel = zeilen[size_t(Index.row())].Mängel;
+    if (mängel && Rolle == Qt::ToolTipRole)
+        return Klartext::Tooltip("Fraglich: " + MängelText(mängel));
     if (Rolle == Qt::ToolTipRole && (Index.column() == Mutterwort || Index.column() == Fremdwort))
         if (const Mangel m = ZeileMangel(Index.row()); m.Spalte == Index.column())
             return m.Grund; // fixed texts, no markup
     const QString text = Text(Index.row(), Index.column());
-    return Rolle == Qt::ToolTipRole ? Klartext::Tooltip(text) : text;
+    if (Rolle == Qt::ToolTipRole)
+        return Klartext::Tooltip(text);
+    return mängel && Index.column() == Schlüssel ? QStringLiteral("\u26A0 ") + text : text;
 }
 
 QVariant Importliste::headerData(int Abschnitt, Qt::Orientation Richtung, int Rolle) const {

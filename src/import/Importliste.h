@@ -9,9 +9,12 @@
 // One card of a source as a reader found it: a row of the import list.
 struct ImportZeile {
     static constexpr int KeinFach = -1;
+    // What makes a row of a damaged file doubtful; the list marks such rows.
+    enum Lesemangel : quint8 { OhneSchlüssel = 1, BeideSeitenLeer = 2, LektionFehlt = 4 };
 
-    qint32 Nr = 0; // the source key, or the running number
-    int Teil = -1; // box of a source with one table or file per box (row key "00017-3")
+    qint32 Nr = 0;     // the source key, or the running number
+    qint16 Teil = -1;  // box of a source with one table or file per box (row key "00017-3")
+    quint8 Mängel = 0; // Lesemangel flags
     QString Lektion;
     int FachVor = 0;           // box for direction », KeinFach for " - "
     int FachZurück = KeinFach; // box for direction «
@@ -60,6 +63,8 @@ public:
 
     // Text of a cell as the list shows it.
     QString Text(int Zeile, int Spalte) const;
+    // What is doubtful about a row ("beide Seiten leer"); empty for a row that reads well.
+    static QString MängelText(quint8 Mängel);
 
     // Why a row's card could never be answered as it stands, by the rules of typed cards
     // (an unclosed bracket, no word): the side's column and the reason; Spalte -1 when the

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -102,7 +103,13 @@ bool tabelleLesen(Zeilenquelle& Quelle, const QString& Tabelle, const QStringLis
         [&](const Zeilenquelle::Zeile& Werte) {
             ++position;
             try {
-                Ergebnis.Zeilen.push_back(Umwandeln(Werte));
+                ImportZeile z = Umwandeln(Werte);
+                // A missing or zeroed page reads as a row of empty values.
+                if (text(Werte[0]).trimmed().isEmpty())
+                    z.Mängel |= ImportZeile::OhneSchlüssel;
+                if (z.Mutterwort.trimmed().isEmpty() && z.Fremdwort.trimmed().isEmpty())
+                    z.Mängel |= ImportZeile::BeideSeitenLeer;
+                Ergebnis.Zeilen.push_back(std::move(z));
             } catch (const Feldfehler& f) {
                 fehler = zeilenfehler(position, Tabelle, f.text);
                 return false;
@@ -118,6 +125,22 @@ bool tabelleLesen(Zeilenquelle& Quelle, const QString& Tabelle, const QStringLis
         return false;
     }
     return true;
+}
+
+// One sentence for each kind of doubtful row.
+void zeilenmängelZählen(Leseergebnis& Ergebnis) {
+    const std::pair<ImportZeile::Lesemangel, const char*> arten[] = {
+        {ImportZeile::OhneSchlüssel, " ohne Schlüssel."},
+        {ImportZeile::BeideSeitenLeer, " mit zwei leeren Seiten."},
+        {ImportZeile::LektionFehlt, " mit einer Lektion, die in der Datei fehlt."}};
+    for (const auto& [mangel, text] : arten) {
+        const auto n = std::count_if(Ergebnis.Zeilen.begin(), Ergebnis.Zeilen.end(),
+                                     [m = mangel](const ImportZeile& Z) { return Z.Mängel & m; });
+        if (n > 0)
+            Ergebnis.Mängel << (n == 1 ? QString("Eine Karteikarte")
+                                       : anzahlText(n) + " Karteikarten") +
+                                   QString::fromUtf8(text);
+    }
 }
 
 // The fields of a sequential text file as written for mixed fields: separated by commas or
@@ -295,6 +318,7 @@ void QuelleAbschließen(Leseergebnis& Ergebnis) {
     Ergebnis.Fehler = Ergebnis.Quelle->Lesefehler();
     Ergebnis.Details = Ergebnis.Quelle->Fehlerdetails();
     Ergebnis.Zeilen.clear();
+    Ergebnis.Mängel.clear();
     Ergebnis.QuellKartenAnzahl = 0;
     Ergebnis.Status.clear();
     Ergebnis.Quelle.reset();
@@ -323,6 +347,7 @@ Leseergebnis ÖffnenPerFilterIndex(int Typ, const QString& Datei, const Lesevorg
     default:
         DatenbankEinlesen(*ergebnis.Quelle, 2004, "Karteikarten", Vorgang, ergebnis);
     }
+    zeilenmängelZählen(ergebnis);
     QuelleAbschließen(ergebnis);
     return ergebnis;
 }
@@ -453,6 +478,10 @@ void DatenbankEinlesen(Zeilenquelle& Quelle, int Version, const QString& Tabelle
         z.FalschZurück = zähler(W[10], "Falsch«");
         const QString lektion = mitLektionen ? lektionen.value(W[11].toLongLong()) : QString();
         z.Lektion = lektion.isEmpty() ? Vorgang.Standardlektion : lektion;
+        // Lesson 100 is the default lesson, also where the table does not list it.
+        const qint64 lektionsNr = mitLektionen ? W[11].toLongLong() : 0;
+        if (lektionsNr != 0 && lektionsNr != 100 && !lektionen.contains(lektionsNr))
+            z.Mängel |= ImportZeile::LektionFehlt;
         return z;
     });
 }

@@ -52,6 +52,10 @@ struct Leseergebnis {
     bool TypHinweis = true;
     // What the engine said about the fault, for the details of the message.
     QString Details;
+    // What makes a file that read look damaged, one German sentence each (rows without key or
+    // sides, lessons missing); the rows concerned carry their Mängel. Fewer rows than a table
+    // counts are the reader's error. Empty for a file that reads well.
+    QStringList Mängel;
     // The source stays open for the merges of lessons and learning times; nothing for box
     // files.
     std::unique_ptr<Zeilenquelle> Quelle;

@@ -45,6 +45,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <algorithm>
 #include <filesystem>
 
 using namespace Dialoge;
@@ -82,6 +83,17 @@ std::filesystem::path pfad(const QString& Pfad) {
 bool datenträgerVoll(const QString& Datei) {
     const QStorageInfo platte(QFileInfo(Datei).absolutePath());
     return platte.isValid() && platte.bytesAvailable() < QFileInfo(Datei).size() + (1 << 20);
+}
+
+// The whole file as the conversion would read it, while the windows paint.
+Leser::Leseergebnis durchlesen(const QString& Dateiname) {
+    Sanduhr sanduhr;
+    Leser::Lesevorgang vorgang;
+    vorgang.Warten = [] {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return true;
+    };
+    return Leser::ÖffnenPerFilterIndex(Leser::Version2004, Dateiname, vorgang);
 }
 
 // The name the old file of a conversion is kept under: Name.2004A, or a free variant when a
@@ -529,7 +541,16 @@ Leser::Leseergebnis frmImport::Einlesen(bool* Übernommen) {
 }
 
 bool frmImport::ÖffnenPerFilterIndex() {
-    return LesefehlerMelden(Einlesen());
+    const Leser::Leseergebnis ergebnis = Einlesen();
+    if (!LesefehlerMelden(ergebnis))
+        return false;
+    if (!ergebnis.Mängel.isEmpty())
+        dienst().Meldung("Die Datei '" + dateiname(cdlDateiname) +
+                             "' scheint beschädigt zu sein:\r" + ergebnis.Mängel.join('\r') +
+                             "\rDie fraglichen Karteikarten sind in der Liste mit \u26A0 markiert; "
+                             "bitte vor dem Importieren prüfen.",
+                         Knöpfe::OK, Symbol::Ausruf);
+    return true;
 }
 
 void frmImport::Tauschen() {
@@ -754,11 +775,35 @@ bool frmImport::Konvertierbar(const QString& Dateiname, bool* Unlesbar) {
 }
 
 frmImport::Umwandlung frmImport::Convert2004nach2004B(const QString& Dateiname) {
+    const QString name = QFileInfo(Dateiname).fileName();
+    // Read through before the conversion is offered: a file whose reader fails is not offered,
+    // and what looks damaged is named in the question.
+    const Leser::Leseergebnis probe = durchlesen(Dateiname);
+    const bool unlesbar = !probe.Fehler.isEmpty();
+    const bool keineKarte =
+        std::all_of(probe.Zeilen.begin(), probe.Zeilen.end(), [](const ImportZeile& Z) {
+            return Z.Mängel & (ImportZeile::OhneSchlüssel | ImportZeile::BeideSeitenLeer);
+        });
+    if (unlesbar || (keineKarte && !probe.Mängel.isEmpty())) {
+        cDBPW().DBClose();
+        dienst().Fehlermeldung(
+            (unlesbar
+                 ? "Die Karteikarten konnten nicht vollständig gelesen werden:\r" + probe.Fehler
+                 : "Die Datei ist beschädigt:\r" + probe.Mängel.join('\r')) +
+                "\rDie Datei '" + name + "' wurde nicht konvertiert und ist unverändert.",
+            probe.Details);
+        return Umwandlung::Fehlgeschlagen;
+    }
     const QString frage =
-        "Bei der ausgewählen Datei (" + QFileInfo(Dateiname).fileName() +
-        ") handelt es sich um eine ältere Version.\rDie Datei kann jetzt in die aktuelle Version "
-        "konvertiert werden.\rDie Originaldatei bleibt dabei unverändert, es wird lediglich die "
-        "Dateiendung '.2004A' angehängt.\r\rJetzt konvertieren?";
+        "Bei der ausgewählen Datei (" + name + ") handelt es sich um eine ältere Version.\r" +
+        (probe.Mängel.isEmpty()
+             ? QString()
+             : "Die Datei scheint beschädigt zu sein:\r" + probe.Mängel.join('\r') +
+                   "\rKonvertiert werden nur die Karteikarten, die gelesen werden konnten, so "
+                   "wie sie gelesen wurden.\r") +
+        "Die Datei kann jetzt in die aktuelle Version konvertiert werden.\rDie Originaldatei "
+        "bleibt dabei unverändert, es wird lediglich die Dateiendung '.2004A' angehängt.\r\r"
+        "Jetzt konvertieren?";
     if (dienst().Meldung(frage, Knöpfe::JaNein, Symbol::Ausruf) != Antwort::Ja) {
         cDBPW().DBClose();
         return Umwandlung::Abgelehnt;

@@ -129,6 +129,7 @@ TEST_F(Lesen, JederLeserAufJetUndSqlite) {
             }
             const Leseergebnis e = lesen(fall.typ, datei);
             EXPECT_EQ(e.Fehler, "");
+            EXPECT_EQ(e.Mängel, QStringList()) << "a good file is not called damaged";
             EXPECT_EQ(e.Status, fall.status);
             EXPECT_EQ(e.QuellKartenAnzahl, 8);
             EXPECT_TRUE(e.EinsZuEins);

@@ -488,14 +488,19 @@ TEST_F(Umwandeln, AbgelehntOderFehlgeschlagenBleibtDieDateiUnverändert) {
     for (const QString& datei : {abgelehnt, kaputt}) {
         SCOPED_TRACE(datei.toStdString());
         const QByteArray alt = inhalt(datei);
-        const bool ja = datei == kaputt;
+        const bool fehlerhaft = datei == kaputt;
         dialoge.vergessen();
-        // Declined: "not current". Failed: one message with the reading fault.
-        öffnenMit(datei, ja, 1);
-        // The file dialog, the question, the message.
+        // Declined: the file dialog, the question, "not current". Failed: the file dialog and
+        // one message with the reading fault, before any question.
+        if (fehlerhaft) {
+            dialoge.dateien({datei}).ok();
+            auslösen(haupt, "mnuÖffnen");
+        } else {
+            öffnenMit(datei, false, 1);
+        }
         const QStringList texte = dialoge.texte();
-        ASSERT_EQ(texte.size(), 3);
-        if (ja)
+        ASSERT_EQ(texte.size(), fehlerhaft ? 2 : 3);
+        if (fehlerhaft)
             EXPECT_EQ(texte.last(),
                       "Die Karteikarten konnten nicht vollständig gelesen werden:\rKarteikarte 5 "
                       "in 'Karteikarten': Das Datum in 'Eingabedatum' (nie) ist kein gültiges "
@@ -1000,6 +1005,144 @@ TEST_F(FremdeDateien, FalscheDateienWerdenAbgelehnt) {
         EXPECT_FALSE(QFile::exists(ordner + "/Vokabeln-Kapitel.PW"));
         vorherigeKarteiOffen();
     }
+}
+
+// Jet files damaged so that the library reads them without a word, made in the test from the
+// project's own fixture: its cards stand on page 34, the first row at 3950, eight rows that end
+// where the one before begins, each with a null mask in its last two bytes.
+constexpr int Jetseite = 4096;
+constexpr int Kartenseite = 34 * Jetseite;
+constexpr int Zeilenanfänge[] = {3950, 3836, 3736, 3616, 3500, 3336, 3198, 3088};
+
+QString beschädigteJetdatei(const QString& Pfad, const std::function<void(QByteArray&)>& Ändern) {
+    QFile quelle(fixtur("Franzoesisch-2004.PW"));
+    EXPECT_TRUE(quelle.open(QIODevice::ReadOnly));
+    QByteArray bytes = quelle.readAll();
+    Ändern(bytes);
+    QFile ziel(Pfad);
+    EXPECT_TRUE(ziel.open(QIODevice::WriteOnly));
+    ziel.write(bytes);
+    return Pfad;
+}
+// The first card names lesson 77, which the file does not have.
+void fremdeLektion(QByteArray& Bytes) {
+    Bytes[Kartenseite + Zeilenanfänge[0] + 6] = 77;
+}
+// Null mask bits of Zeile cleared: Nr (bit 0), Mutterwort and Fremdwort (bits 4 and 5).
+void nullSetzen(QByteArray& Bytes, int Zeile, char Bits) {
+    const int ende = Kartenseite + (Zeile == 0 ? Jetseite : Zeilenanfänge[Zeile - 1]);
+    Bytes[ende - 2] = char(Bytes[ende - 2] & ~Bits);
+}
+void ersteZeileLeer(QByteArray& Bytes) {
+    nullSetzen(Bytes, 0, 1 | 16 | 32);
+}
+void alleSeitenLeer(QByteArray& Bytes) {
+    for (int z = 0; z < 8; ++z)
+        nullSetzen(Bytes, z, 16 | 32);
+}
+// The tail cut off: the table still counts its rows, the library finds none of them.
+void endeAbschneiden(QByteArray& Bytes) {
+    Bytes.truncate(35 * Jetseite);
+}
+
+TEST_F(ImportFenster, BeschädigteJetdateiWirdGenanntUndIhreZeilenMarkiert) {
+    frmImport* f = öffnen();
+    const struct {
+        void (*ändern)(QByteArray&);
+        const char* sätze;
+        const char* tooltip;
+    } fälle[] = {
+        {fremdeLektion, "Eine Karteikarte mit einer Lektion, die in der Datei fehlt.",
+         "Fraglich: ihre Lektion fehlt in der Datei"},
+        {ersteZeileLeer,
+         "Eine Karteikarte ohne Schlüssel.\rEine Karteikarte mit zwei leeren Seiten.",
+         "Fraglich: ohne Schlüssel; beide Seiten leer"},
+    };
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.sätze);
+        dialoge.dateien({beschädigteJetdatei(pfad("Beschädigt.PW"), fall.ändern)}, 4).ok();
+        f->Knopf("Öffnen")->trigger();
+        EXPECT_EQ(dialoge.aufrufe().back().text,
+                  "Die Datei 'Beschädigt.PW' scheint beschädigt zu sein:\r" +
+                      QString::fromUtf8(fall.sätze) +
+                      "\rDie fraglichen Karteikarten sind in der Liste mit \u26A0 markiert; bitte "
+                      "vor dem Importieren prüfen.");
+        ASSERT_EQ(f->Liste().rowCount(), 8);
+        QList<int> markiert;
+        for (int r = 0; r < 8; ++r)
+            if (f->Liste()
+                    .index(r, Importliste::Schlüssel)
+                    .data()
+                    .toString()
+                    .startsWith(QStringLiteral("\u26A0 ")))
+                markiert << r;
+        ASSERT_EQ(markiert.size(), 1);
+        EXPECT_TRUE(f->Liste()
+                        .index(markiert[0], Importliste::Fremdwort)
+                        .data(Qt::ToolTipRole)
+                        .toString()
+                        .contains(fall.tooltip));
+        EXPECT_EQ(karten(), 0) << "nothing is stored before the learner imports";
+    }
+    EXPECT_TRUE(dialoge.alleBeantwortet());
+
+    // A file that reads well is not marked.
+    lesen(f, fixtur("Franzoesisch-2004.PW"), 4);
+    for (int r = 0; r < 8; ++r) {
+        EXPECT_FALSE(f->Liste()
+                         .index(r, Importliste::Schlüssel)
+                         .data()
+                         .toString()
+                         .startsWith(QStringLiteral("\u26A0")));
+        EXPECT_FALSE(f->Liste()
+                         .index(r, Importliste::Lektion)
+                         .data(Qt::ToolTipRole)
+                         .toString()
+                         .startsWith("Fraglich"));
+    }
+}
+
+// The conversion reads the file through before it asks: a file the reader cannot read or whose
+// cards are all blank is refused without the question, one whose lessons are gone is named in
+// the question. The file stays as it was.
+TEST_F(Umwandeln, BeschädigteJetdateiWirdNichtStillKonvertiert) {
+    const struct {
+        void (*ändern)(QByteArray&);
+        const char* anfang;
+    } abgelehnt[] = {
+        {endeAbschneiden, "Die Karteikarten konnten nicht vollständig gelesen werden:\rDie Datei "
+                          "ist beschädigt oder unvollständig: von 8 Zeilen der Tabelle "
+                          "'Karteikarten' konnten nur 0 gelesen werden.\r"},
+        {alleSeitenLeer, "Die Datei ist beschädigt:\r8 Karteikarten mit zwei leeren Seiten.\r"},
+    };
+    for (const auto& fall : abgelehnt) {
+        SCOPED_TRACE(fall.anfang);
+        const QString datei = beschädigteJetdatei(pfad("Beschädigt.PW"), fall.ändern);
+        const QByteArray vorher = inhalt(datei);
+        dialoge.vergessen();
+        dialoge.dateien({datei}).ok();
+        auslösen(haupt, "mnuÖffnen");
+        ASSERT_EQ(dialoge.aufrufe().size(), 2u) << "no question before the refusal";
+        const QString meldung = dialoge.aufrufe()[1].text;
+        EXPECT_TRUE(meldung.startsWith(QString::fromUtf8(fall.anfang))) << meldung.toStdString();
+        EXPECT_TRUE(meldung.endsWith(
+            "Die Datei 'Beschädigt.PW' wurde nicht konvertiert und ist unverändert."));
+        EXPECT_EQ(inhalt(datei), vorher);
+        EXPECT_FALSE(QFile::exists(datei + ".2004A"));
+    }
+
+    const QString fremd = beschädigteJetdatei(pfad("Fremdlektion.PW"), fremdeLektion);
+    const QByteArray alt = inhalt(fremd);
+    dialoge.vergessen();
+    öffnenMit(fremd, false, 1);
+    ASSERT_GE(dialoge.aufrufe().size(), 2u);
+    EXPECT_TRUE(dialoge.aufrufe()[1].text.contains(
+        "Die Datei scheint beschädigt zu sein:\rEine Karteikarte mit einer Lektion, die in der "
+        "Datei fehlt.\r"))
+        << dialoge.aufrufe()[1].text.toStdString();
+    EXPECT_TRUE(dialoge.aufrufe()[1].text.endsWith("Jetzt konvertieren?"));
+    EXPECT_EQ(inhalt(fremd), alt);
+    EXPECT_FALSE(QFile::exists(fremd + ".2004A"));
 }
 
 } // namespace
