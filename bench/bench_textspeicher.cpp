@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -34,8 +35,19 @@ QString schreiben(const QString& Name, const std::function<QByteArray(int)>& Zei
     return pfad;
 }
 
-// The peak resident memory of the reading, in kilobytes above the child's start.
+// Resident memory of this process now, in kilobytes.
+long residentKB() {
+    long seiten = 0, resident = 0;
+    QFile statm("/proc/self/statm");
+    if (statm.open(QIODevice::ReadOnly))
+        QTextStream(&statm) >> seiten >> resident;
+    return resident * sysconf(_SC_PAGESIZE) / 1024;
+}
+
+// The peak resident memory of the reading, in kilobytes above the child's start. wait4 gives
+// this child's own peak; RUSAGE_CHILDREN would give the largest of every child so far.
 long spitzeBeimLesen(const QString& Datei) {
+    const long start = residentKB();
     const pid_t kind = fork();
     if (kind == 0) {
         Leser::Lesevorgang vorgang;
@@ -44,13 +56,10 @@ long spitzeBeimLesen(const QString& Datei) {
         liste.ZeilenSetzen(Leser::ÖffnenPerFilterIndex(Leser::Textdatei, Datei, vorgang).Zeilen);
         _exit(liste.rowCount() > 0 ? 0 : 1);
     }
-    rusage vorher{};
-    getrusage(RUSAGE_SELF, &vorher);
     int status = 0;
-    waitpid(kind, &status, 0);
-    rusage nachher{};
-    getrusage(RUSAGE_CHILDREN, &nachher);
-    return nachher.ru_maxrss - vorher.ru_maxrss;
+    rusage verbrauch{};
+    wait4(kind, &status, 0, &verbrauch);
+    return verbrauch.ru_maxrss - start;
 }
 
 void messen(benchmark::State& state, const QString& Datei) {
