@@ -516,8 +516,16 @@ bool frmImport::LesenBeenden(Leser::Leseergebnis& Ergebnis) {
 }
 
 bool frmImport::LesefehlerMelden(const Leser::Leseergebnis& Ergebnis) {
-    if (Ergebnis.Fehler.isEmpty())
+    if (Ergebnis.Fehler.isEmpty()) {
+        // Read, but with rows a damaged file would give: the learner checks them first.
+        if (!Ergebnis.Mängel.isEmpty() && !schließen)
+            dienst().Meldung("Die Datei '" + dateiname(cdlDateiname) +
+                                 "' scheint beschädigt zu sein:\r" + Ergebnis.Mängel.join('\r') +
+                                 "\rDie fraglichen Karteikarten sind in der Liste mit \u26A0 "
+                                 "markiert; bitte vor dem Importieren prüfen.",
+                             Knöpfe::OK, Symbol::Ausruf);
         return true;
+    }
     // Cancelled by closing the window: nothing to tell.
     if (!schließen)
         dienst().Fehlermeldung(
@@ -541,16 +549,7 @@ Leser::Leseergebnis frmImport::Einlesen(bool* Übernommen) {
 }
 
 bool frmImport::ÖffnenPerFilterIndex() {
-    const Leser::Leseergebnis ergebnis = Einlesen();
-    if (!LesefehlerMelden(ergebnis))
-        return false;
-    if (!ergebnis.Mängel.isEmpty())
-        dienst().Meldung("Die Datei '" + dateiname(cdlDateiname) +
-                             "' scheint beschädigt zu sein:\r" + ergebnis.Mängel.join('\r') +
-                             "\rDie fraglichen Karteikarten sind in der Liste mit \u26A0 markiert; "
-                             "bitte vor dem Importieren prüfen.",
-                         Knöpfe::OK, Symbol::Ausruf);
-    return true;
+    return LesefehlerMelden(Einlesen());
 }
 
 void frmImport::Tauschen() {

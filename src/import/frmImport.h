@@ -129,7 +129,8 @@ private:
     Leser::Leseergebnis Einlesen(bool* Übernommen = nullptr);
     // Status panel 2 about the rows whose sides cannot be asked as they stand; empty when none.
     QString MarkiertText() const;
-    // Shows the fault of a reading; true when there is none.
+    // Shows the fault of a reading, or what makes the rows read look damaged; true when nothing
+    // failed.
     bool LesefehlerMelden(const Leser::Leseergebnis& Ergebnis);
     // While the reader of an Access/Jet file works: the window paints, and closing it cancels
     // the reading. False once it was closed.
