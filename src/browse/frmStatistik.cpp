@@ -106,8 +106,10 @@ QValueAxis* mengenachse(double Größter, double Mindestens) {
 }
 
 // The forecast's boxes from light to dark: the higher the box, the longer its cards rest.
+// Lightening alone soon runs into white: the upper boxes are darkened, box 3 has the bars' colour.
 QColor fachfarbe(int Fach) {
-    return Balkenfarbe.lighter(100 + (5 - Fach) * 22);
+    return Fach <= 3 ? Balkenfarbe.lighter(100 + (3 - Fach) * 35)
+                     : Balkenfarbe.darker(100 + (Fach - 3) * 40);
 }
 
 // Evenly spaced days as a value axis labelled at chosen dates, so that the labels keep apart.
