@@ -451,7 +451,7 @@ void frmStatistik::VorschauDiagramm() {
                     m_chtVorschau->setToolTip(
                         Darüber ? "Fach " + QString::number(fach) + " am " +
                                       Datum::text(heute.addDays(Index)) + ": " +
-                                      QString::number(werte->at(Index)) + " Karteikarte" +
+                                      Zahltext(qint64(werte->at(Index))) + " Karteikarte" +
                                       Mehrzahl("n", qint64(werte->at(Index)))
                                 : QString());
                 });

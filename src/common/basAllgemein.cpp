@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 #include <unistd.h>
 
@@ -149,6 +150,10 @@ QString DauerText(double Dauer) {
     if (minuten > 0)
         text += QString::number(minuten) + " Minute" + Mehrzahl("n", minuten);
     return text.isEmpty() ? "unter einer Minute" : text;
+}
+
+QString Zahltext(qint64 Anzahl) {
+    return QLocale(QLocale::German).toString(Anzahl);
 }
 
 QString Mehrzahl(const QString& Endung, qint64 Anzahl) {

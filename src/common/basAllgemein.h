@@ -51,6 +51,8 @@ QString KarteikartenInfo(const KarteikartenSatz& Karte);
 // A duration in days (1.5 is one day and twelve hours) as "26 Stunden und 5 Minuten";
 // seconds are dropped, under one minute is "unter einer Minute".
 QString DauerText(double Dauer);
+// A count as the user reads it, with the German thousands separator: "1.234".
+QString Zahltext(qint64 Anzahl);
 // Endung, or empty when Anzahl is 1: "Tag" + Mehrzahl("en", n).
 QString Mehrzahl(const QString& Endung, qint64 Anzahl);
 // A path for a menu: longer than Schwelle gives its first Behalten characters + "..." + the

@@ -127,7 +127,7 @@ QStringList ZuletztGeöffnete() {
 }
 
 QString Text(const Anlass& A) {
-    return "Paukwerk: " + QString::number(A.Fällig) +
+    return "Paukwerk: " + Zahltext(A.Fällig) +
            (A.Fällig == 1 ? " Karteikarte in " : " Karteikarten in ") + A.KarteiName +
            (A.Fällig == 1 ? " ist heute fällig." : " sind heute fällig.");
 }

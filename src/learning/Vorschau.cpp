@@ -70,8 +70,8 @@ std::optional<Fälligkeiten> Lesen(clsDatenbank& Db, int Richtung,
 
 QString Satz(const Fälligkeiten& F) {
     const qint64 heute = F.AmTag(0);
-    return "Heute fällig: " + QString::number(heute) + " Karteikarte" + Mehrzahl("n", heute) +
-           ", in den nächsten 7 Tagen: " + QString::number(F.BisTag(6)) + ".";
+    return "Heute fällig: " + Zahltext(heute) + " Karteikarte" + Mehrzahl("n", heute) +
+           ", in den nächsten 7 Tagen: " + Zahltext(F.BisTag(6)) + ".";
 }
 
 } // namespace Vorschau

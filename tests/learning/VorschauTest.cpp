@@ -93,6 +93,13 @@ TEST_F(VorschauTest, SatzZähltHeuteUndDieSechsTageDanach) {
     karte("d", "d", 3, QDateTime(QDate(2026, 12, 16), QTime(8, 0))); // day 7
     EXPECT_EQ(Vorschau::Satz(vorschau()),
               "Heute fällig: 2 Karteikarten, in den nächsten 7 Tagen: 3.");
+
+    Vorschau::Fälligkeiten viele;
+    viele.Fach[1][0] = 1234;
+    viele.Fach[5][6] = 100000;
+    viele.Fach[2][7] = 1;
+    EXPECT_EQ(Vorschau::Satz(viele),
+              "Heute fällig: 1.234 Karteikarten, in den nächsten 7 Tagen: 101.234.");
 }
 
 // Cards of every box learned on each of 45 days around the clock's, at midnight, a second

@@ -121,6 +121,8 @@ TEST_F(ErinnerungTest, ErsteKarteiMitFälligenKartenUndOhneHeutigeLernzeit) {
     EXPECT_EQ(Text(*anlass), "Paukwerk: 3 Karteikarten in Englisch sind heute fällig.");
     EXPECT_EQ(Text({knapp, "Englisch", 1}),
               "Paukwerk: 1 Karteikarte in Englisch ist heute fällig.");
+    EXPECT_EQ(Text({knapp, "Englisch", 2500}),
+              "Paukwerk: 2.500 Karteikarten in Englisch sind heute fällig.");
     QFile f(knapp);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), vorher);
