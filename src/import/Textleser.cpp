@@ -2,6 +2,7 @@
 
 #include "cardfile/Datum.h"
 #include "common/Uhr.h"
+#include "import/Lektionsquelle.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -402,42 +403,6 @@ QString lektionAusFeld(const QString& Feld, Lektionsart Art, bool Html) {
     }
 }
 
-// The file's lessons for the merge into the card file, as a source table "Lektionen".
-class Textquelle : public Zeilenquelle {
-public:
-    Textquelle(const QString& Datei, QStringList Lektionen) : lektionen(std::move(Lektionen)) {
-        datei = Datei;
-    }
-    bool TabelleVorhanden(const QString& Tabelle) override {
-        return Tabelle.compare("Lektionen", Qt::CaseInsensitive) == 0;
-    }
-    QStringList Spalten(const QString& Tabelle) override {
-        return TabelleVorhanden(Tabelle) ? QStringList{"Lektion"} : QStringList{};
-    }
-    qint64 Anzahl(const QString& Tabelle) override {
-        return TabelleVorhanden(Tabelle) ? lektionen.size() : -1;
-    }
-    bool Zeilen(const QString& Tabelle, const QStringList& Spaltennamen, const ZeileLesen& Lesen,
-                QString* Fehler) override {
-        if (!TabelleVorhanden(Tabelle)) {
-            *Fehler = fehlendeTabelle(Tabelle);
-            return false;
-        }
-        for (const QString& spalte : Spaltennamen)
-            if (spalte.compare("Lektion", Qt::CaseInsensitive) != 0) {
-                *Fehler = fehlendeSpalte(Tabelle, spalte);
-                return false;
-            }
-        for (const QString& lektion : lektionen)
-            if (!Lesen(Zeile(size_t(Spaltennamen.size()), lektion)))
-                break;
-        return true;
-    }
-
-private:
-    QStringList lektionen;
-};
-
 // Reads the records of the text into Ergebnis; the lessons met go into Lektionen.
 void datensätzeLesen(const QString& Text, const Lesevorgang& Vorgang, Leseergebnis& Ergebnis,
                      QStringList& Lektionen) {
@@ -610,7 +575,7 @@ Leseergebnis TextdateiEinlesen(const QString& Datei, const Lesevorgang& Vorgang)
         // The file is a text file; only its line is wrong.
         ergebnis.TypHinweis = false;
     }
-    ergebnis.Quelle = std::make_unique<Textquelle>(Datei, lektionen);
+    ergebnis.Quelle = std::make_unique<Lektionsquelle>(Datei, lektionen);
     return ergebnis;
 }
 
