@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev qt6-svg-dev libgl-dev qt6-translations-l10n
-  libsqlite3-dev sqlite3 libzip-dev libicu-dev mdbtools-dev mdbtools libxkbcommon-dev xkb-data libx11-data
+  libsqlite3-dev sqlite3 libzip-dev libzstd-dev libicu-dev mdbtools-dev mdbtools libxkbcommon-dev xkb-data libx11-data
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick fonts-dejavu-core xdg-utils unzip
   dbus-daemon

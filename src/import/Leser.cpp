@@ -1,4 +1,6 @@
 #include "import/Leser.h"
+#include "import/Kartenpaket.h"
+#include "import/KvtmlLeser.h"
 #include "import/Textleser.h"
 
 #include "cardfile/Datum.h"
@@ -275,7 +277,20 @@ QString Dateifilter() {
            "PW-Dateien Version 2004.*.* (*.PW)|*.PW|"
            "PW-Backup-Dateien Version 2003 (*.bac)|*.bac|"
            "PW-Backup-Dateien Version 2004 (*.bac)|*.bac|"
-           "Textdateien (*.txt;*.csv;*.tsv)|*.txt;*.csv;*.tsv|";
+           "Textdateien (*.txt;*.csv;*.tsv)|*.txt;*.csv;*.tsv|"
+           "KVTML-Dateien (*.kvtml)|*.kvtml|"
+           "Kartenpakete (*.apkg)|*.apkg|";
+}
+
+QString Dateistatus(const QString& Datei, qint64 Karten,
+                    std::initializer_list<Auslassung> Ausgelassen) {
+    QStringList teile;
+    for (const Auslassung& a : Ausgelassen)
+        if (a.Anzahl > 0)
+            teile << anzahlText(a.Anzahl) + " " +
+                         QString::fromUtf8(a.Anzahl == 1 ? a.Einzahl : a.Mehrzahl);
+    return "In " + QFileInfo(Datei).fileName() + " sind " + anzahlText(Karten) + " Karteikarten" +
+           (teile.isEmpty() ? QString() : "; nicht übernommen: " + teile.join(", "));
 }
 
 // Latin-1 except for 0x80..0x9F.
@@ -332,6 +347,10 @@ Leseergebnis ÖffnenPerFilterIndex(int Typ, const QString& Datei, const Lesevorg
     }
     if (Typ == Textdatei)
         return TextdateiEinlesen(Datei, Vorgang);
+    if (Typ == Kvtml)
+        return KvtmlEinlesen(Datei, Vorgang);
+    if (Typ == Kartenpaket)
+        return KartenpaketEinlesen(Datei, Vorgang);
     if (!QuelleÖffnen(Datei, Vorgang, ergebnis))
         return ergebnis;
     switch (Typ) {

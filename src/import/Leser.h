@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // The readers of older card files and backups (those of foreign files are in FremdLeser.h):
@@ -22,9 +23,18 @@ enum Dateityp {
     Backup2003 = 5,  // table BackupTabelle
     Backup2004 = 6,  // table Karteikarten
     Textdatei = 7,   // a word list in a text file (Textleser.h)
+    Kvtml = 8,       // a vocabulary file of the KDE trainers (KvtmlLeser.h)
+    Kartenpaket = 9, // a shared deck package (Kartenpaket.h)
 };
 // The filter of the open dialog, in the order of Dateityp.
 QString Dateifilter();
+
+// The two languages of a file with several that become the sides, as indexes into its list of
+// languages.
+struct Seitenwahl {
+    int Mutter = 0;
+    int Fremd = 1;
+};
 
 struct Lesevorgang {
     // The button "Rechts / Links" is down: the two sides change places.
@@ -36,6 +46,10 @@ struct Lesevorgang {
     // Called about every tenth of a second while the reader of an Access/Jet file works, for
     // as long as its source stays open; false cancels the reading.
     std::function<bool()> Warten;
+    // A file with more than two languages: the two the user takes, starting from Vorschlag;
+    // nothing ends the reading without rows and without a fault. Unset: Vorschlag.
+    std::function<std::optional<Seitenwahl>(const QStringList& Sprachen, Seitenwahl Vorschlag)>
+        SeitenWählen;
 };
 
 struct Leseergebnis {
@@ -77,6 +91,16 @@ void Version2002Einlesen(Zeilenquelle& Quelle, const Lesevorgang& Vorgang, Lesee
 // Version 2003 (Tabelle VokabelTabelle or BackupTabelle) or 2004 (Karteikarten).
 void DatenbankEinlesen(Zeilenquelle& Quelle, int Version, const QString& Tabelle,
                        const Lesevorgang& Vorgang, Leseergebnis& Ergebnis);
+
+// "In Datei sind n Karteikarten", followed by what the file holds that no card takes over
+// ("; nicht übernommen: 3 Kommentare, 1 Beispiel"); counts of 0 are not named.
+struct Auslassung {
+    qint64 Anzahl;
+    const char* Einzahl;
+    const char* Mehrzahl;
+};
+QString Dateistatus(const QString& Datei, qint64 Karten,
+                    std::initializer_list<Auslassung> Ausgelassen = {});
 
 // Bytes in Windows-1252, the code page of older files.
 QString AusWindows1252(const QByteArray& Bytes);

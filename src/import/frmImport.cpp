@@ -469,7 +469,9 @@ void frmImport::DateiAuswählen() {
     }
     const QString vorher = cdlDateiname;
     const int vorherTyp = cdlFilterIndex;
+    const Sprachwahl vorherWahl = sprachwahl;
     cdlDateiname = gewählt.first();
+    sprachwahl = {};
     // A word list is read as one under any filter: the database readers would only fail.
     cdlFilterIndex = Leser::IstTextdatei(cdlDateiname) ? Leser::Textdatei : filter;
     bool übernommen = false;
@@ -478,6 +480,7 @@ void frmImport::DateiAuswählen() {
     if (!übernommen) {
         cdlDateiname = vorher;
         cdlFilterIndex = vorherTyp;
+        sprachwahl = vorherWahl;
     }
     LesefehlerMelden(ergebnis);
 }
@@ -540,6 +543,9 @@ Leser::Leseergebnis frmImport::Einlesen(bool* Übernommen) {
     Sanduhr sanduhr;
     Leser::Lesevorgang vorgang = LesenBeginnen(Lektion(100));
     vorgang.Tauschen = Knopf("Tauschen")->isChecked();
+    vorgang.SeitenWählen = [this](const QStringList& Sprachen, Leser::Seitenwahl Vorschlag) {
+        return sprachwahl.Fragen(this, cdlDateiname, Sprachen, Vorschlag);
+    };
     Leser::Leseergebnis ergebnis =
         Leser::ÖffnenPerFilterIndex(cdlFilterIndex, cdlDateiname, vorgang);
     const bool übernommen = LesenBeenden(ergebnis);

@@ -2,6 +2,7 @@
 
 #include "entry/frmBearbeiten.h"
 #include "import/Leser.h"
+#include "import/frmSprachwahl.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -53,7 +54,7 @@ public:
     QFrame* Picture1() const { return m_Picture1; }
     QLabel* lblDatei() const { return m_lblDatei; }
 
-    // The file dialog's state: the chosen file and its file type (1..7).
+    // The file dialog's state: the chosen file and its file type (1..9).
     QString cdlDateiname;
     int cdlFilterIndex = Leser::Version2004;
     qint32 QuellKartenAnzahl = 0;
@@ -151,6 +152,8 @@ private:
     QPointer<frmBearbeiten> fBearbeiten;
     frmLektion* fLektion = nullptr;
     int bearbeiteteZeile = -1;
+    // The two languages of the file chosen last, when it has more than two.
+    Sprachwahl sprachwahl;
     // The card file's name as the user knows it, while a conversion builds it under another.
     QString zielName;
     int lektionsbreite = 0;

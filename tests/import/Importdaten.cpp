@@ -145,3 +145,17 @@ std::vector<int> jetleser() {
     }
     return pids;
 }
+
+QStringList lektionenDerQuelle(Zeilenquelle& Quelle) {
+    QStringList namen;
+    QString fehler;
+    EXPECT_TRUE(Quelle.Zeilen(
+        "Lektionen", {"Lektion"},
+        [&](const Zeilenquelle::Zeile& W) {
+            namen << W[0].toString();
+            return true;
+        },
+        &fehler))
+        << fehler.toStdString();
+    return namen;
+}

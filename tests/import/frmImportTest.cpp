@@ -3,6 +3,7 @@
 // hidden panel for foreign vocabulary files.
 #include "import/frmImport.h"
 #include "Importdaten.h"
+#include "Paketbau.h"
 #include "cardfile/clsDatenbank.h"
 #include "common/Pfade.h"
 #include "entry/Lektionen.h"
@@ -10,11 +11,13 @@
 #include "files/DateiListe.h"
 #include "import/Importliste.h"
 #include "import/Neubau.h"
+#include "import/frmSprachwahl.h"
 #include "mainwindow/frmPaukwerk.h"
 #include "support/GuiTestBase.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -364,6 +367,105 @@ TEST_F(ImportFenster, TextdateiUnterAnderemTypUndMarkierteKarten) {
     taste(f, Qt::Key_Delete);
     EXPECT_EQ(f->Liste().rowCount(), 1);
     EXPECT_EQ(f->Panel(2)->text(), "");
+}
+
+// A KVTML file with three languages asks which two become the sides, once per file; its
+// grades make the target "1:1" available.
+TEST_F(ImportFenster, KvtmlMitDreiSprachen) {
+    frmImport* f = öffnen();
+    const QString tiere = QStringLiteral(PAUKWERK_KVTML_FIXTURES "/Tiere.kvtml");
+    QStringList angeboten;
+    const auto wählen = [&angeboten](int Mutter, int Fremd) {
+        QTimer::singleShot(0, [&angeboten, Mutter, Fremd] {
+            auto* fenster = qobject_cast<frmSprachwahl*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(fenster);
+            angeboten.clear();
+            for (int i = 0; i < fenster->cboMuttersprache()->count(); ++i)
+                angeboten << fenster->cboMuttersprache()->itemText(i);
+            angeboten << fenster->cboMuttersprache()->currentText()
+                      << fenster->cboFremdsprache()->currentText();
+            fenster->cboMuttersprache()->setCurrentIndex(Mutter);
+            fenster->cboFremdsprache()->setCurrentIndex(Fremd);
+            if (fenster->cmdOK()->isEnabled())
+                fenster->cmdOK()->click();
+            else
+                fenster->reject();
+        });
+    };
+    wählen(1, 2);
+    lesen(f, tiere, 8);
+    EXPECT_EQ(angeboten, QStringList({"English (en)", "Deutsch (de)", "Français (fr)",
+                                      "Deutsch (de)", "English (en)"}));
+    ASSERT_EQ(f->Liste().rowCount(), 1);
+    EXPECT_EQ(zelle(f, 0, Importliste::Fremdwort), "la maison");
+    const auto einsZuEins = [f] {
+        return f->mnuImportieren()->findChild<QAction*>("mnuImportFach(11)")->isEnabled();
+    };
+    EXPECT_FALSE(einsZuEins());
+
+    // The same language twice cannot be chosen; cancelling leaves the list empty, no message.
+    wählen(1, 1);
+    lesen(f, tiere, 8);
+    EXPECT_EQ(f->Liste().rowCount(), 0);
+    EXPECT_FALSE(f->Knopf("Importieren")->isEnabled());
+
+    wählen(1, 0);
+    lesen(f, tiere, 8);
+    ASSERT_EQ(f->Liste().rowCount(), 4);
+    EXPECT_TRUE(einsZuEins());
+    EXPECT_EQ(f->Panel(1)->text(), "In Tiere.kvtml sind 4 Karteikarten; nicht übernommen: 1 "
+                                   "Kommentar, 1 Beispiel, 1 Eintrag ohne Übersetzung");
+    // Swapping reads the file again without asking.
+    f->Knopf("Tauschen")->trigger();
+    EXPECT_EQ(zelle(f, 0, Importliste::Mutterwort), "house");
+    f->Knopf("Tauschen")->trigger();
+    EXPECT_EQ(zelle(f, 0, Importliste::Mutterwort), "Haus");
+
+    dialoge.ja();
+    f->mnuImportieren()->findChild<QAction*>("mnuImportFach(11)")->trigger();
+    EXPECT_EQ(dialoge.aufrufe().back().text,
+              "Folgende Lektionen werden jetzt hinzugefügt: Grundwortschatz, Grundwortschatz - "
+              "Tiere, Verben!\r\r4 Karteikarten jetzt in 1:1 in die gleichen Fächer importieren "
+              "von Englisch importieren?");
+    EXPECT_EQ(karten("Mutterwort = 'Haus' AND Fremdwort = 'house' AND \"Fach»\" = 5 AND "
+                     "\"Fach«\" = 2 AND \"Richtig»\" = 9 AND \"Falsch«\" = 1 AND LektionenNr = " +
+                     QString::number(LektionNr("Grundwortschatz"))),
+              1);
+    EXPECT_EQ(karten("Mutterwort = 'Katze' AND LektionenNr = " +
+                     QString::number(LektionNr("Grundwortschatz - Tiere"))),
+              1);
+    EXPECT_EQ(karten("\"Fach»\" = 0 AND \"Fach«\" = 0"), 3);
+}
+
+// A shared deck package goes into the list like any source; a damaged one changes nothing.
+TEST_F(ImportFenster, KartenpaketLesenUndImportieren) {
+    frmImport* f = öffnen();
+    const QString F(QChar(0x1f));
+    const QString paket = pfad("Deck.apkg");
+    Paketbau::zip(paket, {{"collection.anki2",
+                           Paketbau::sammlung({{"Haus" + F + "house", 2},
+                                               {"<i>gehen</i>" + F + "to go [sound:go.mp3]", 2}},
+                                              {{1, "Default"}, {2, "Englisch::Basis"}})}});
+    lesen(f, paket, 9);
+    EXPECT_TRUE(dialoge.aufrufe().back().auswahl.Filter.endsWith(
+        "|KVTML-Dateien (*.kvtml)|*.kvtml|Kartenpakete (*.apkg)|*.apkg|"));
+    EXPECT_EQ(f->Panel(1)->text(),
+              "In Deck.apkg sind 2 Karteikarten; nicht übernommen: 1 Medienverweis");
+    EXPECT_FALSE(f->mnuImportieren()->findChild<QAction*>("mnuImportFach(11)")->isEnabled());
+    dialoge.ja();
+    f->mnuImportieren()->findChild<QAction*>("mnuImportFach(0)")->trigger();
+    EXPECT_EQ(karten("Mutterwort = 'gehen' AND Fremdwort = 'to go' AND LektionenNr = " +
+                     QString::number(LektionNr("Basis"))),
+              1);
+
+    dialoge.dateien({datei("Kaputt.apkg", "PK\x03\x04 kaputt")}, 9).ok();
+    f->Knopf("Öffnen")->trigger();
+    EXPECT_EQ(dialoge.aufrufe().back().text,
+              "Die Datei 'Kaputt.apkg' ist kein Kartenpaket oder beschädigt.\rMöglicherweise "
+              "wurde nur ein falscher Dateityp ausgewählt.");
+    EXPECT_EQ(f->Liste().rowCount(), 0);
+    EXPECT_FALSE(f->Knopf("Importieren")->isEnabled());
+    EXPECT_EQ(karten(), 2);
 }
 
 // The status texts of the import window as they were when it closed.

@@ -48,9 +48,12 @@ TEST(HilfeSeiten, JedesThemaUndJederKontextHatEineSeiteMitInhalt) {
         namen << HilfeThemen::Seite(kontext);
     }
     EXPECT_EQ(HilfeThemen::Themen().size(), 13);
-    // The pages the windows' pages lead to for text files, one for each direction.
+    // The pages the windows' pages lead to for text files (one for each direction) and for the
+    // files of other trainers.
     namen << "Textdateien importieren.htm"
-          << "Als Textdatei speichern.htm";
+          << "Als Textdatei speichern.htm"
+          << "KVTML-Dateien importieren.htm"
+          << "Kartenpakete importieren.htm";
     for (const QString& name : namen) {
         SCOPED_TRACE(name.toStdString());
         ASSERT_TRUE(QFile::exists(HilfeThemen::Datei(name)));
