@@ -71,18 +71,19 @@ TEST_F(PaketLesen, AeltereSammlungMitHtmlMedienUndDecks) {
         "Deck.apkg", {{"collection.anki2", Paketbau::sammlung(notizen, decks)}, {"media", "{}"}});
     const Leseergebnis e = lesen(datei);
     ASSERT_EQ(e.Fehler, "") << e.Details.toStdString();
-    EXPECT_EQ(zeilen(e), QStringList({"Haus|house|Tiere", "laufen; rennen|to run|unregelmäßig",
-                                      "Tom & Jerry|Tom und Jerry|Default"}));
+    EXPECT_EQ(zeilen(e), QStringList({"laufen; rennen|to run|unregelmäßig",
+                                      "Tom & Jerry|Tom und Jerry|Default", "Haus|house|Tiere"}));
     EXPECT_EQ(e.Status, "In Deck.apkg sind 3 Karteikarten; nicht übernommen: 2 Medienverweise, 2 "
                         "Notizen ohne zwei Textfelder");
     EXPECT_FALSE(e.EinsZuEins);
-    // A note's id is the moment it was made; a number that is none counts as today.
-    EXPECT_EQ(e.Zeilen[0].Eingabedatum,
+    // Notes in the order they were made; a note's id is that moment, a number that is none
+    // counts as today.
+    EXPECT_EQ(e.Zeilen[2].Eingabedatum,
               Datum::zuZahl(QDateTime::fromMSecsSinceEpoch(1700000000000)));
-    EXPECT_EQ(e.Zeilen[1].Eingabedatum, Datum::zuZahl(QDate(2026, 12, 16)));
-    EXPECT_EQ(lektionenDerQuelle(*e.Quelle), QStringList({"Tiere", "unregelmäßig", "Default"}));
+    EXPECT_EQ(e.Zeilen[0].Eingabedatum, Datum::zuZahl(QDate(2026, 12, 16)));
+    EXPECT_EQ(lektionenDerQuelle(*e.Quelle), QStringList({"unregelmäßig", "Default", "Tiere"}));
 
-    EXPECT_EQ(zeilen(lesen(datei, true)).value(0), "house|Haus|Tiere");
+    EXPECT_EQ(zeilen(lesen(datei, true)).value(2), "house|Haus|Tiere");
 }
 
 TEST_F(PaketLesen, NeuereSammlungMitZstdNebenDemPlatzhalter) {
@@ -95,8 +96,8 @@ TEST_F(PaketLesen, NeuereSammlungMitZstdNebenDemPlatzhalter) {
                {"meta", QByteArray("\x08\x03", 2)}});
     const Leseergebnis e = lesen(datei);
     ASSERT_EQ(e.Fehler, "") << e.Details.toStdString();
-    EXPECT_EQ(zeilen(e), QStringList({"Haus|house|Tiere", "laufen; rennen|to run|unregelmäßig",
-                                      "Tom & Jerry|Tom und Jerry|Default"}));
+    EXPECT_EQ(zeilen(e), QStringList({"laufen; rennen|to run|unregelmäßig",
+                                      "Tom & Jerry|Tom und Jerry|Default", "Haus|house|Tiere"}));
 
     // Of an older package's two collections the newer one counts.
     const QString zwei =
