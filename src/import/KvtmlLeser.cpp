@@ -171,8 +171,10 @@ private:
             } else if (ist("example")) {
                 Ü.beispiele += !text().trimmed().isEmpty();
             } else if (ist("grade")) {
+                // Taken before note() reads on: the attributes are those of the current token.
                 const auto von = xml.attributes().value("fromid");
-                Ü.noten[von.isNull() ? OhneHerkunft : zahl(von, OhneHerkunft)] = note();
+                const int herkunft = von.isNull() ? OhneHerkunft : zahl(von, OhneHerkunft);
+                Ü.noten[herkunft] = note();
             } else {
                 xml.skipCurrentElement();
             }
@@ -225,10 +227,12 @@ private:
         while (xml.readNextStartElement()) {
             if (ist("lesson")) {
                 while (xml.readNextStartElement())
-                    if (ist("desc"))
-                        lektionen.insert(zahl(xml.attributes().value("no")), text().simplified());
-                    else
+                    if (ist("desc")) {
+                        const int nummer = zahl(xml.attributes().value("no"));
+                        lektionen.insert(nummer, text().simplified());
+                    } else {
                         xml.skipCurrentElement();
+                    }
             } else if (ist("e")) {
                 eintrag1(D);
                 fortschritt();

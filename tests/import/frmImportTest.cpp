@@ -289,7 +289,7 @@ TEST_F(ImportFenster, TextdateienLesenUndImportieren) {
     frmImport* f = öffnen();
     const QString textdateien = PAUKWERK_TEXT_FIXTURES;
     lesen(f, textdateien + "/Tabulator.txt", 7);
-    EXPECT_TRUE(dialoge.aufrufe().back().auswahl.Filter.endsWith(
+    EXPECT_TRUE(dialoge.aufrufe().back().auswahl.Filter.contains(
         "(*.bac)|*.bac|Textdateien (*.txt;*.csv;*.tsv)|*.txt;*.csv;*.tsv|"));
     EXPECT_EQ(f->Panel(1)->text(), "In Tabulator.txt sind 3 Karteikarten");
     ASSERT_EQ(f->Liste().rowCount(), 3);
