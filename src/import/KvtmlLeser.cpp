@@ -387,21 +387,22 @@ void datenGeben(QXmlStreamReader& Xml, const QByteArray& Bytes) {
 
 } // namespace
 
+bool IstKvtml(const QString& Datei) {
+    QFile datei(Datei);
+    if (!datei.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader xml;
+    datenGeben(xml, datei.read(1 << 16));
+    return xml.readNextStartElement() && xml.name() == QLatin1String("kvtml");
+}
+
 Leseergebnis KvtmlEinlesen(const QString& Datei, const Lesevorgang& Vorgang) {
     Leseergebnis ergebnis;
     ergebnis.EinsZuEins = false;
     const QString name = QFileInfo(Datei).fileName();
-    QFile datei(Datei);
-    if (!datei.exists()) {
-        ergebnis.Fehler = "Die Datei '" + Datei + "' wurde nicht gefunden.";
+    const QByteArray bytes = DateiLesen(Datei, "KVTML-Dateien", &ergebnis.Fehler);
+    if (!ergebnis.Fehler.isEmpty())
         return ergebnis;
-    }
-    const QByteArray bytes = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-    if (datei.error() != QFile::NoError) {
-        ergebnis.Fehler =
-            "Die Datei '" + name + "' kann nicht gelesen werden (" + datei.errorString() + ").";
-        return ergebnis;
-    }
     QXmlStreamReader xml;
     datenGeben(xml, bytes);
     if (!xml.readNextStartElement() || xml.name() != QLatin1String("kvtml")) {

@@ -17,4 +17,7 @@ namespace Leser {
 // in Status. A file that is no well-formed KVTML file gives a fault and no rows.
 Leseergebnis KvtmlEinlesen(const QString& Datei, const Lesevorgang& Vorgang);
 
+// Whether Datei starts as a KVTML file does, with the root element "kvtml".
+bool IstKvtml(const QString& Datei);
+
 } // namespace Leser

@@ -293,6 +293,30 @@ QString Dateistatus(const QString& Datei, qint64 Karten,
            (teile.isEmpty() ? QString() : "; nicht übernommen: " + teile.join(", "));
 }
 
+QByteArray DateiLesen(const QString& Datei, const QString& Art, QString* Fehler) {
+    // Larger files are refused rather than read until memory runs out.
+    constexpr qint64 höchsteGröße = 200 * 1000 * 1000;
+    const QString name = QFileInfo(Datei).fileName();
+    QFile datei(Datei);
+    if (!datei.exists()) {
+        *Fehler = "Die Datei '" + Datei + "' wurde nicht gefunden.";
+        return {};
+    }
+    if (datei.size() > höchsteGröße) {
+        *Fehler = "Die Datei '" + name + "' ist mit " +
+                  anzahlText((datei.size() + 999999) / 1000000) + " MB zu groß. " + Art + " bis " +
+                  QString::number(höchsteGröße / 1000000) + " MB werden eingelesen.";
+        return {};
+    }
+    QByteArray bytes = datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+    if (datei.error() != QFile::NoError) {
+        *Fehler =
+            "Die Datei '" + name + "' kann nicht gelesen werden (" + datei.errorString() + ").";
+        return {};
+    }
+    return bytes;
+}
+
 // Latin-1 except for 0x80..0x9F.
 QString AusWindows1252(const QByteArray& Bytes) {
     static const char16_t mitte[32] = {
@@ -337,6 +361,16 @@ void QuelleAbschließen(Leseergebnis& Ergebnis) {
     Ergebnis.QuellKartenAnzahl = 0;
     Ergebnis.Status.clear();
     Ergebnis.Quelle.reset();
+}
+
+int Lesetyp(const QString& Datei, int Gewählt) {
+    const QString endung = QFileInfo(Datei).suffix().toLower();
+    if (endung == "apkg")
+        return Kartenpaket;
+    // Before the text test, which takes every XML file for a word list.
+    if (endung == "kvtml" || IstKvtml(Datei))
+        return Kvtml;
+    return IstTextdatei(Datei) ? Textdatei : Gewählt;
 }
 
 Leseergebnis ÖffnenPerFilterIndex(int Typ, const QString& Datei, const Lesevorgang& Vorgang) {

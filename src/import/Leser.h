@@ -82,6 +82,11 @@ bool QuelleÖffnen(const QString& Datei, const Lesevorgang& Vorgang, Leseergebni
 // the reading's.
 void QuelleAbschließen(Leseergebnis& Ergebnis);
 
+// The file type Datei is read as, whatever type Gewählt was chosen for it: a package by its
+// name, a KVTML file by its name or root element, a word list as one (IstTextdatei), else
+// Gewählt.
+int Lesetyp(const QString& Datei, int Gewählt);
+
 // Reads Datei with the reader of that file type.
 Leseergebnis ÖffnenPerFilterIndex(int Typ, const QString& Datei, const Lesevorgang& Vorgang);
 
@@ -101,6 +106,10 @@ struct Auslassung {
 };
 QString Dateistatus(const QString& Datei, qint64 Karten,
                     std::initializer_list<Auslassung> Ausgelassen = {});
+
+// The bytes of the whole file Datei; empty and Fehler set when it is missing, cannot be read
+// or is larger than 200 MB (Art names the files in the message: "Textdateien bis 200 MB").
+QByteArray DateiLesen(const QString& Datei, const QString& Art, QString* Fehler);
 
 // Bytes in Windows-1252, the code page of older files.
 QString AusWindows1252(const QByteArray& Bytes);

@@ -18,9 +18,6 @@ namespace Leser {
 
 namespace {
 
-// Larger files are refused rather than read until memory runs out.
-constexpr qint64 HöchsteDateigröße = 200 * 1000 * 1000;
-
 // A fault of one line: the reading stops there.
 struct Zeilenfehler {
     int zeile;
@@ -474,33 +471,12 @@ void datensätzeLesen(const QString& Text, const Lesevorgang& Vorgang, Leseergeb
 // The file's text; empty and Fehler set when it cannot be read, is too large or is no text.
 // The bytes are gone before the rows are read.
 QString textLesen(const QString& Datei, QString* Fehler) {
-    const QString name = QFileInfo(Datei).fileName();
-    QFile datei(Datei);
-    if (!datei.exists()) {
-        *Fehler = "Die Datei '" + Datei + "' wurde nicht gefunden.";
+    const QByteArray bytes = DateiLesen(Datei, "Textdateien", Fehler);
+    if (!Fehler->isEmpty())
         return {};
-    }
-    if (datei.size() > HöchsteDateigröße) {
-        *Fehler = "Die Datei '" + name + "' ist mit " +
-                  QLocale(QLocale::German).toString((datei.size() + 999999) / 1000000) +
-                  " MB zu groß. Textdateien bis " + QString::number(HöchsteDateigröße / 1000000) +
-                  " MB werden eingelesen.";
-        return {};
-    }
-    if (!datei.open(QIODevice::ReadOnly)) {
-        *Fehler =
-            "Die Datei '" + name + "' kann nicht gelesen werden (" + datei.errorString() + ").";
-        return {};
-    }
-    const QByteArray bytes = datei.readAll();
-    if (datei.error() != QFile::NoError) {
-        *Fehler =
-            "Die Datei '" + name + "' kann nicht gelesen werden (" + datei.errorString() + ").";
-        return {};
-    }
     // A card file or another binary file would give rows of garbage.
     if (!textInhalt(bytes)) {
-        *Fehler = "Die Datei '" + name + "' ist keine Textdatei.";
+        *Fehler = "Die Datei '" + QFileInfo(Datei).fileName() + "' ist keine Textdatei.";
         return {};
     }
     return dekodieren(bytes);

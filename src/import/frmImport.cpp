@@ -472,8 +472,8 @@ void frmImport::DateiAuswählen() {
     const Sprachwahl vorherWahl = sprachwahl;
     cdlDateiname = gewählt.first();
     sprachwahl = {};
-    // A word list is read as one under any filter: the database readers would only fail.
-    cdlFilterIndex = Leser::IstTextdatei(cdlDateiname) ? Leser::Textdatei : filter;
+    // A word list or a foreign file is read as one under any filter: the others would only fail.
+    cdlFilterIndex = Leser::Lesetyp(cdlDateiname, filter);
     bool übernommen = false;
     const Leser::Leseergebnis ergebnis = Einlesen(&übernommen);
     // The list of the file read before stays when nothing could be read: so does its file.

@@ -178,4 +178,25 @@ TEST_F(KvtmlLesen, KaputteUndFremdeDateienWerdenAbgelehnt) {
               "Die Datei '" + pfad("Fehlt.kvtml") + "' wurde nicht gefunden.");
 }
 
+// Under any file type of the import, a KVTML file is read as one, though it is text too.
+TEST_F(KvtmlLesen, DateitypNachNameOderInhalt) {
+    const struct {
+        const char* name;
+        QByteArray inhalt;
+        int gewählt;
+        int gelesen;
+    } fälle[] = {
+        {"Tiere.xml", "<?xml version=\"1.0\"?>\n<kvtml version=\"2.0\"/>", Version2004, Kvtml},
+        {"Alt.PW", "<kvtml><e><o>a</o><t>b</t></e></kvtml>", Textdatei, Kvtml},
+        {"Leer.kvtml", "", Version2004, Kvtml},
+        {"Seite.xml", "<html/>", Kvtml, Textdatei},
+        {"Liste.csv", "Haus;house\n", Kvtml, Textdatei},
+        {"Deck.apkg", "PK", Version2004, Kartenpaket},
+        {"Kartei.PW", QByteArray("SQLite format 3\0", 16), Kartenpaket, Kartenpaket},
+        {"Kartei2.PW", QByteArray("SQLite format 3\0", 16), Version2003, Version2003},
+    };
+    for (const auto& fall : fälle)
+        EXPECT_EQ(Lesetyp(datei(fall.name, fall.inhalt), fall.gewählt), fall.gelesen) << fall.name;
+}
+
 } // namespace
