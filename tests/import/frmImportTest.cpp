@@ -437,7 +437,8 @@ TEST_F(ImportFenster, KvtmlMitDreiSprachen) {
     EXPECT_EQ(karten("\"Fach»\" = 0 AND \"Fach«\" = 0"), 3);
 }
 
-// A shared deck package goes into the list like any source; a damaged one changes nothing.
+// A shared deck package goes into the list like any source; a damaged one changes nothing,
+// the list read before stays.
 TEST_F(ImportFenster, KartenpaketLesenUndImportieren) {
     frmImport* f = öffnen();
     const QString F(QChar(0x1f));
@@ -463,8 +464,9 @@ TEST_F(ImportFenster, KartenpaketLesenUndImportieren) {
     EXPECT_EQ(dialoge.aufrufe().back().text,
               "Die Datei 'Kaputt.apkg' ist kein Kartenpaket oder beschädigt.\rMöglicherweise "
               "wurde nur ein falscher Dateityp ausgewählt.");
-    EXPECT_EQ(f->Liste().rowCount(), 0);
-    EXPECT_FALSE(f->Knopf("Importieren")->isEnabled());
+    EXPECT_EQ(f->Liste().rowCount(), 2);
+    EXPECT_EQ(f->Panel(1)->text(),
+              "In Deck.apkg sind 2 Karteikarten; nicht übernommen: 1 Medienverweis");
     EXPECT_EQ(karten(), 2);
 }
 
