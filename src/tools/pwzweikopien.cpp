@@ -59,12 +59,14 @@ struct Fenster : LernFenster {
 struct Zähldienst : Dialoge::KonsolenDienst {
     int abgewiesen = 0;       // the card had been changed by the other copy
     int nichtGespeichert = 0; // the file could not be written (locked too long)
-    Dialoge::Antwort Meldung(const QString& Text, Dialoge::Knöpfe, Dialoge::Symbol, const QString&,
-                             int) override {
+    Dialoge::Antwort Meldung(const QString& Text, Dialoge::Knöpfe, Dialoge::Symbol Zeichen,
+                             const QString&, int) override {
         if (Text == KarteVerändertMeldung)
             ++abgewiesen;
         else if (Text == Lernschritt::NichtGespeichert)
             ++nichtGespeichert;
+        else if (Zeichen == Dialoge::Symbol::Stopp) // a failure, for the report
+            std::fprintf(stderr, "%s\n", qPrintable(QString(Text).replace('\r', ' ')));
         return Dialoge::Antwort::OK;
     }
 };
@@ -157,9 +159,11 @@ int beideStarten(int Anzahl) {
         kopien[i].waitForFinished(-1);
         const QStringList zahlen =
             QString::fromUtf8(kopien[i].readAllStandardOutput()).split(' ', Qt::SkipEmptyParts);
-        if (kopien[i].exitCode() != 0 || zahlen.size() != 3) {
-            std::fprintf(stderr, "pwzweikopien: Paukwerk %d ist gescheitert: %s\n", i + 1,
-                         kopien[i].readAllStandardError().constData());
+        if (kopien[i].exitStatus() != QProcess::NormalExit || kopien[i].exitCode() != 0 ||
+            zahlen.size() != 3) {
+            std::fprintf(stderr, "pwzweikopien: Paukwerk %d ist gescheitert (%s %d): %s\n", i + 1,
+                         kopien[i].exitStatus() == QProcess::NormalExit ? "Ende" : "Absturz",
+                         kopien[i].exitCode(), kopien[i].readAllStandardError().constData());
             return 1;
         }
         läufe[i] = {zahlen[0].toInt(), zahlen[1].toInt(), zahlen[2].toInt()};
