@@ -83,6 +83,10 @@ int lernen(const QString& Datei, int Anzahl, quint32 Saat) {
     Lernablauf ablauf(fenster, vergleich);
     fenster.ablauf = &ablauf;
     QRandomGenerator zufall(Saat);
+    // Both copies have the file open before either answers, as two running copies do.
+    std::printf("bereit\n");
+    std::fflush(stdout);
+    std::getchar(); // returns when the input is closed
     for (int i = 0; i < Anzahl; ++i) {
         if (fenster.modus != ModusLernen)
             ablauf.FachGewählt(1);
@@ -148,15 +152,25 @@ int beideStarten(int Anzahl) {
     const QString datei = ordner.path() + "/Zwei Kopien.PW";
     if (!karteiAnlegen(datei, Anzahl))
         return 1;
-    QElapsedTimer uhr;
-    uhr.start();
     QProcess kopien[2];
     for (int i = 0; i < 2; ++i)
         kopien[i].start(QCoreApplication::applicationFilePath(),
                         {"--lernen", datei, QString::number(Anzahl), QString::number(i + 1)});
+    // Both have opened the file before either is let go (its input closes).
+    for (QProcess& kopie : kopien)
+        while (!kopie.canReadLine())
+            if (!kopie.waitForReadyRead(-1))
+                break;
+    QElapsedTimer uhr;
+    uhr.start();
+    for (QProcess& kopie : kopien) {
+        kopie.readLine();
+        kopie.closeWriteChannel();
+    }
+    for (QProcess& kopie : kopien)
+        kopie.waitForFinished(-1);
     Lauf läufe[2];
     for (int i = 0; i < 2; ++i) {
-        kopien[i].waitForFinished(-1);
         const QStringList zahlen =
             QString::fromUtf8(kopien[i].readAllStandardOutput()).split(' ', Qt::SkipEmptyParts);
         if (kopien[i].exitStatus() != QProcess::NormalExit || kopien[i].exitCode() != 0 ||
