@@ -3,7 +3,8 @@
 #include <functional>
 
 // Shows the hourglass pointer while alive and always restores the normal pointer. The GUI
-// installs how the pointer is set; without it the guard does nothing.
+// installs how the pointer is set; without it, and outside the thread of the windows, the guard
+// does nothing.
 class Sanduhr {
 public:
     Sanduhr();
@@ -15,4 +16,7 @@ public:
     static void setZeigerSetzen(std::function<void(bool)> Setzen);
     // Normal pointer at once, for example when an error is read (nested guards included).
     static void zurücksetzen();
+
+private:
+    bool aktiv;
 };

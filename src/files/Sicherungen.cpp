@@ -11,11 +11,13 @@
 #include "import/Zeilenquelle.h"
 #include "settings/Einstellungen.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
 #include <algorithm>
+#include <future>
 #include <tuple>
 
 namespace Sicherungen {
@@ -114,6 +116,76 @@ std::vector<Datiert> datierteLesen(const QString& Kartei) {
     return liste;
 }
 
+std::vector<Sicherung> datierte(const QString& Kartei) {
+    std::vector<Sicherung> liste;
+    for (Datiert& d : datierteLesen(Kartei))
+        liste.push_back(std::move(d.S));
+    return liste;
+}
+
+bool schreiben(const QString& Kartei, const QDateTime& Zeitpunkt, QString* Ziel, QString* Fehler,
+               const QString& Quelle = {}) {
+    const QString ordner = Ordner(Kartei);
+    if (ordner.isEmpty() || !QDir().mkpath(ordner)) {
+        *Fehler = "Der Ordner für die Sicherungen von " + name(Kartei) + "\r" + QDir::homePath() +
+                  "/Paukwerk/Sicherungen\rkann nicht angelegt werden.";
+        return false;
+    }
+    int nummer = 1;
+    while (QFileInfo::exists(ordner + "/" + dateiname(Kartei, Zeitpunkt, nummer)))
+        ++nummer;
+    *Ziel = ordner + "/" + dateiname(Kartei, Zeitpunkt, nummer);
+    Herkunft herkunft(ordner);
+    // A moved card file takes its backups along before its first own one hides them.
+    for (const Datiert& d : datierteLesen(Kartei))
+        if (d.Besitz == Herkunft::Besitz::Verwaist)
+            herkunft.Eintragen(d.S.Pfad, Kartei);
+    if (!KarteiKopieren(Quelle.isEmpty() ? Kartei : Quelle, *Ziel, Fehler))
+        return false;
+    herkunft.Eintragen(*Ziel, Kartei);
+    return true;
+}
+
+void ausdünnen(const QString& Kartei, int Behalten) {
+    const std::vector<Sicherung> liste = datierte(Kartei);
+    Herkunft herkunft(Ordner(Kartei));
+    for (size_t i = size_t(std::max(0, Behalten)); i < liste.size(); ++i)
+        if (QFile::remove(liste[i].Pfad))
+            herkunft.Austragen(liste[i].Pfad);
+}
+
+bool täglichSichern(const QString& Kartei, int Anzahl, const QDateTime& Jetzt, QString* Fehler) {
+    const std::vector<Sicherung> liste = datierte(Kartei);
+    const bool heuteGesichert = std::any_of(liste.begin(), liste.end(), [&](const Sicherung& S) {
+        return S.Zeitpunkt.date() == Jetzt.date();
+    });
+    if (Anzahl <= 0 || heuteGesichert)
+        return true;
+    QString ziel;
+    if (!schreiben(Kartei, Jetzt, &ziel, Fehler))
+        return false;
+    ausdünnen(Kartei, Anzahl);
+    return true;
+}
+
+// The day's backup that runs beside the window: its error text, empty when it succeeded.
+// Only the window thread starts and collects it; a later one waits for it.
+struct Hintergrund {
+    std::future<QString> Fehler;
+    int Nummer = 0;
+};
+
+Hintergrund& hintergrund() {
+    static Hintergrund h;
+    return h;
+}
+
+void fehlerZeigen(const QString& Fehler) {
+    if (!Fehler.isEmpty())
+        Dialoge::dienst().Meldung(Fehler, Dialoge::Knöpfe::OK, Dialoge::Symbol::Ausruf,
+                                  "Es wurde keine tägliche Sicherung geschrieben");
+}
+
 qint64 anzahl(clsDatenbank& Db, const QString& Sql) {
     const RowSetPtr zeilen = Db.AbfrageStill(Sql);
     return zeilen && !zeilen->eof() ? zeilen->value(0).toLongLong() : -1;
@@ -127,10 +199,8 @@ QString Ordner(const QString& Kartei) {
 }
 
 std::vector<Sicherung> Datierte(const QString& Kartei) {
-    std::vector<Sicherung> liste;
-    for (Datiert& d : datierteLesen(Kartei))
-        liste.push_back(std::move(d.S));
-    return liste;
+    Abwarten();
+    return datierte(Kartei);
 }
 
 QString Prüfen(const QString& Datei, int* Karteikarten) {
@@ -170,48 +240,18 @@ std::vector<Sicherung> Auflisten(const QString& Kartei) {
 
 bool Schreiben(const QString& Kartei, const QDateTime& Zeitpunkt, QString* Ziel, QString* Fehler,
                const QString& Quelle) {
-    const QString ordner = Ordner(Kartei);
-    if (ordner.isEmpty() || !QDir().mkpath(ordner)) {
-        *Fehler = "Der Ordner für die Sicherungen von " + name(Kartei) + "\r" + QDir::homePath() +
-                  "/Paukwerk/Sicherungen\rkann nicht angelegt werden.";
-        return false;
-    }
-    int nummer = 1;
-    while (QFileInfo::exists(ordner + "/" + dateiname(Kartei, Zeitpunkt, nummer)))
-        ++nummer;
-    *Ziel = ordner + "/" + dateiname(Kartei, Zeitpunkt, nummer);
-    Herkunft herkunft(ordner);
-    // A moved card file takes its backups along before its first own one hides them.
-    for (const Datiert& d : datierteLesen(Kartei))
-        if (d.Besitz == Herkunft::Besitz::Verwaist)
-            herkunft.Eintragen(d.S.Pfad, Kartei);
-    if (!KarteiKopieren(Quelle.isEmpty() ? Kartei : Quelle, *Ziel, Fehler))
-        return false;
-    herkunft.Eintragen(*Ziel, Kartei);
-    return true;
+    Abwarten();
+    return schreiben(Kartei, Zeitpunkt, Ziel, Fehler, Quelle);
 }
 
 void Ausdünnen(const QString& Kartei, int Behalten) {
-    const std::vector<Sicherung> liste = Datierte(Kartei);
-    Herkunft herkunft(Ordner(Kartei));
-    for (size_t i = size_t(std::max(0, Behalten)); i < liste.size(); ++i)
-        if (QFile::remove(liste[i].Pfad))
-            herkunft.Austragen(liste[i].Pfad);
+    Abwarten();
+    ausdünnen(Kartei, Behalten);
 }
 
 bool TäglichSichern(const QString& Kartei, int Anzahl, QString* Fehler) {
-    const QDateTime jetzt = Uhr::jetzt();
-    const std::vector<Sicherung> liste = Datierte(Kartei);
-    const bool heuteGesichert = std::any_of(liste.begin(), liste.end(), [&](const Sicherung& S) {
-        return S.Zeitpunkt.date() == jetzt.date();
-    });
-    if (Anzahl <= 0 || heuteGesichert)
-        return true;
-    QString ziel;
-    if (!Schreiben(Kartei, jetzt, &ziel, Fehler))
-        return false;
-    Ausdünnen(Kartei, Anzahl);
-    return true;
+    Abwarten();
+    return täglichSichern(Kartei, Anzahl, Uhr::jetzt(), Fehler);
 }
 
 bool Wiederherstellen(const QString& Quelle, const QString& Kartei, QString* Fehler) {
@@ -244,6 +284,7 @@ QStringList Konfliktkopien(const QString& Kartei) {
 }
 
 QString KonfliktkopienSichern(const QString& Kartei, const QStringList& Kopien) {
+    Abwarten();
     Herkunft herkunft(Ordner(Kartei));
     QString namen, ziel, fehler;
     bool karteiGesichert = false;
@@ -275,11 +316,41 @@ QString KonfliktkopienSichern(const QString& Kartei, const QStringList& Kopien) 
 void TagessicherungSchreiben(bool NurWennGeändert) {
     clsDatenbank& db = cDBPW();
     if (!db.DBState() || (NurWennGeändert && db.Änderungen() == 0))
-        return;
+        return Abwarten();
     QString fehler;
     if (!TäglichSichern(db.Datei(true, true), Einstellungen::AnzahlSicherungen(), &fehler))
-        Dialoge::dienst().Meldung(fehler, Dialoge::Knöpfe::OK, Dialoge::Symbol::Ausruf,
-                                  "Es wurde keine tägliche Sicherung geschrieben");
+        fehlerZeigen(fehler);
+}
+
+void TagessicherungBeginnen() {
+    Abwarten();
+    clsDatenbank& db = cDBPW();
+    if (!db.DBState())
+        return;
+    const QString kartei = db.Datei(true, true);
+    const int anzahl = Einstellungen::AnzahlSicherungen();
+    const QDateTime jetzt = Uhr::jetzt();
+    const int nummer = ++hintergrund().Nummer;
+    hintergrund().Fehler = std::async(std::launch::async, [=] {
+        QString fehler;
+        täglichSichern(kartei, anzahl, jetzt, &fehler);
+        // Collected in the window thread, unless something waited for it already.
+        if (QCoreApplication* programm = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                programm,
+                [nummer] {
+                    if (nummer == hintergrund().Nummer)
+                        Abwarten();
+                },
+                Qt::QueuedConnection);
+        return fehler;
+    });
+}
+
+void Abwarten() {
+    std::future<QString>& laufend = hintergrund().Fehler;
+    if (laufend.valid())
+        fehlerZeigen(laufend.get());
 }
 
 } // namespace Sicherungen

@@ -72,4 +72,11 @@ QString KonfliktkopienSichern(const QString& Kartei, const QStringList& Kopien);
 // since it was opened (before it is closed).
 void TagessicherungSchreiben(bool NurWennGeändert);
 
+// The same on opening, but the copy and its check run beside the window, so that a big card
+// file shows its boxes at once; a failure is shown when it is known. Every other operation on
+// the backups (and closing the file) waits for it first.
+void TagessicherungBeginnen();
+// Waits for a day's backup that still runs and shows its failure. Window thread only.
+void Abwarten();
+
 } // namespace Sicherungen

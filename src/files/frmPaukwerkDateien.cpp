@@ -126,7 +126,7 @@ void frmPaukwerk::DateiÖffnen(const QString& Pfad) {
     RegistryEinlesen();
     if (Einstellungen::Aktuell().AutomatischesBackup)
         Menübefehl("mnuBackup")->setChecked(BackupSchreiben(false));
-    Sicherungen::TagessicherungSchreiben(false);
+    Sicherungen::TagessicherungBeginnen();
     if (const QStringList kopien = Sicherungen::Konfliktkopien(Pfad); !kopien.isEmpty())
         dienst().Meldung(Sicherungen::KonfliktkopienSichern(Pfad, kopien), Knöpfe::OK,
                          Symbol::Ausruf, "Konfliktkopien der Kartei");

@@ -155,7 +155,8 @@ TEST_F(SicherungenFenster, AusgeschaltetUndFehlschlag) {
     sperre.close();
     dialoge.ok();
     amTagStarten(16);
-    ASSERT_EQ(dialoge.aufrufe().size(), 1u);
+    // The backup runs beside the window; its failure is told when it is known.
+    QTRY_COMPARE(dialoge.aufrufe().size(), 1u);
     EXPECT_EQ(dialoge.aufrufe()[0].titel, "Es wurde keine tägliche Sicherung geschrieben");
     EXPECT_TRUE(dialoge.aufrufe()[0].text.contains("kann nicht angelegt werden"));
     EXPECT_EQ(cDBPW().Datei(true, true), kartei);

@@ -1,6 +1,7 @@
 #include "support/GuiTestBase.h"
 
 #include "cardfile/clsDatenbank.h"
+#include "files/Sicherungen.h"
 #include "settings/KarteiEinstellungen.h"
 
 #include <QAction>
@@ -20,6 +21,8 @@ void GuiTestBase::TearDown() {
             fenster << w;
     for (const QPointer<QWidget>& w : fenster)
         delete w.data();
+    // The day's backup of the file the test opened ends before its home goes.
+    Sicherungen::Abwarten();
     cDBPWFreigeben();
     Einstellungen::Aktuell() = KarteiEinstellungen();
     TestUmgebung::TearDown();
