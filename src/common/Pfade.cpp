@@ -21,8 +21,10 @@ QString Datenordner() {
     return QDir::cleanPath(programmordner() + "/../share/paukwerk");
 }
 
-QString Kartenordner() {
+QString Kartenordner(bool* Neu) {
     const QString ordner = QDir::homePath() + "/Paukwerk";
+    if (Neu)
+        *Neu = !QFileInfo::exists(ordner);
     if (!QDir().mkpath(ordner))
         return {};
     return ordner;

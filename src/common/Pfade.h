@@ -8,8 +8,8 @@ namespace Pfade {
 
 // $PAUKWERK_DATA, else "../share/paukwerk" relative to the running program.
 QString Datenordner();
-// ~/Paukwerk; created when missing. Empty when it cannot be created.
-QString Kartenordner();
+// ~/Paukwerk; created when missing (then Neu is set). Empty when it cannot be created.
+QString Kartenordner(bool* Neu = nullptr);
 // The empty card file that every new card file copies.
 QString Vorlage();
 // The reader program of Access/Jet files: $PAUKWERK_JETLESER, else paukwerk-jet beside the

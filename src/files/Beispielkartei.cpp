@@ -1,7 +1,9 @@
 #include "files/Beispielkartei.h"
 
+#include "cardfile/Datum.h"
 #include "cardfile/clsDatenbank.h"
 #include "common/Pfade.h"
+#include "common/Uhr.h"
 
 #include <QFile>
 
@@ -87,14 +89,13 @@ template <size_t N> bool lektion(clsDatenbank& Db, const char* Name, const Karte
 
 } // namespace
 
-bool Anlegen(const QString& Pfad, QString* Fehler) {
+bool Anlegen(const QString& Pfad, const QString& Vorlage, QString* Fehler) {
     if (QFile::exists(Pfad)) {
         *Fehler = "Die Datei gibt es schon: " + Pfad;
         return false;
     }
-    if (!QFile::copy(Pfade::Vorlage(), Pfad)) {
-        *Fehler =
-            "Die Vorlage " + Pfade::Vorlage() + " lässt sich nicht nach " + Pfad + " kopieren.";
+    if (!QFile::copy(Vorlage, Pfad)) {
+        *Fehler = "Die Vorlage " + Vorlage + " lässt sich nicht nach " + Pfad + " kopieren.";
         return false;
     }
     QFile::setPermissions(Pfad, QFile::ReadOwner | QFile::WriteOwner);
@@ -107,6 +108,44 @@ bool Anlegen(const QString& Pfad, QString* Fehler) {
         QFile::remove(Pfad);
     }
     return ok;
+}
+
+QString Mitgeliefert() {
+    return Pfade::Datenordner() + "/Englisch.PW";
+}
+
+bool Kopieren(const QString& Ziel, QString* Fehler) {
+    if (QFile::exists(Ziel)) {
+        *Fehler = "Die Datei gibt es schon: " + Ziel;
+        return false;
+    }
+    if (!QFile::copy(Mitgeliefert(), Ziel)) {
+        *Fehler = "Die Beispielkartei " + Mitgeliefert() + " lässt sich nicht nach " + Ziel +
+                  " kopieren.";
+        return false;
+    }
+    // The installed file is read-only for the user; the copy is the user's to learn with.
+    QFile::setPermissions(Ziel, QFile::ReadOwner | QFile::WriteOwner);
+    // The cards count as entered now, not on the day the program was built.
+    const QString jetzt = Datum::text(Uhr::jetzt());
+    clsDatenbank db;
+    if (db.DBOpen(Ziel, false) && db.Execute("UPDATE Karteikarten SET Eingabedatum = '" + jetzt +
+                                             "', LetztesLerndatum = '" + jetzt + "'"))
+        return true;
+    *Fehler = db.AktionFehlermeldung();
+    db.DBClose();
+    QFile::remove(Ziel);
+    return false;
+}
+
+void ErsterStart() {
+    bool neu = false;
+    const QString ordner = Pfade::Kartenordner(&neu);
+    if (!neu || ordner.isEmpty())
+        return;
+    // Without the demo the folder is simply empty, as it was before there was one.
+    QString fehler;
+    Kopieren(ordner + "/Englisch.PW", &fehler);
 }
 
 } // namespace Beispielkartei

@@ -1,6 +1,7 @@
 // Sets up the demo card file ~/Paukwerk/Englisch.PW on the first start and makes it the recent
 // file, so that a new user starts in a working program. Leaves an existing card file and a
-// recent-file list alone.
+// recent-file list alone. "pwbeispiel --bauen DATEI VORLAGE" is the build's: it writes the demo
+// card file that the data folder carries.
 #include "common/Pfade.h"
 #include "files/Beispielkartei.h"
 #include "settings/Einstellungen.h"
@@ -9,9 +10,24 @@
 #include <QFile>
 #include <cstdio>
 
+namespace {
+
+int bauen(const QString& Ziel, const QString& Vorlage) {
+    QFile::remove(Ziel);
+    QString fehler;
+    if (Beispielkartei::Anlegen(Ziel, Vorlage, &fehler))
+        return 0;
+    std::fprintf(stderr, "pwbeispiel: %s\n", qPrintable(fehler));
+    return 1;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    // It takes no arguments; anything given (--help too) only gets the usage, never a new file.
+    if (argc == 4 && QByteArray(argv[1]) == "--bauen")
+        return bauen(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    // Anything else given (--help too) only gets the usage, never a new file.
     if (argc > 1) {
         const bool hilfe = QByteArray(argv[1]) == "--help" || QByteArray(argv[1]) == "-h";
         std::fprintf(hilfe ? stdout : stderr,
@@ -27,14 +43,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     const QString datei = ordner + "/Englisch.PW";
-    if (QFile::exists(datei))
-        return 0;
     QString fehler;
-    if (!Beispielkartei::Anlegen(datei, &fehler)) {
+    if (!QFile::exists(datei) && !Beispielkartei::Kopieren(datei, &fehler)) {
         std::fprintf(stderr, "Beispielkartei: %s\n", qPrintable(fehler));
         return 1;
     }
     Einstellungen::ZuletztGeöffnetSchreiben(1, datei);
-    std::printf("Beispielkartei angelegt: %s\n", qPrintable(datei));
+    std::printf("Beispielkartei: %s\n", qPrintable(datei));
     return 0;
 }

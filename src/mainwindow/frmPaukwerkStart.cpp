@@ -3,6 +3,7 @@
 #include "browse/AuflistenExport.h"
 #include "cardfile/clsDatenbank.h"
 #include "common/basAllgemeinGui.h"
+#include "files/Beispielkartei.h"
 #include "files/Karteisperre.h"
 #include "files/Sicherungen.h"
 #include "inputaids/frmZeichentabelle.h"
@@ -37,6 +38,7 @@ bool andereFensterOffen(const QWidget* Hauptfenster) {
 } // namespace
 
 void frmPaukwerk::Starten(const QStringList& Befehlszeile) {
+    Beispielkartei::ErsterStart();
     // Exports of listings that their programs have had time to read.
     AuflistenExport::AlteExportordnerEntfernen();
     LektionenVerbinden();
@@ -47,8 +49,9 @@ void frmPaukwerk::Starten(const QStringList& Befehlszeile) {
                                                           {"falsch", "Kreuz"}};
     for (const auto& [panel, bild] : bilder)
         Panel(panel)->setBild(Bilder::Klein(bild));
-    frmSplash::Zeigen(this);
     show();
+    // Shown after its owner, so that the window manager stacks it over the main window.
+    frmSplash::Zeigen(this);
     ModusSetzen(0, ModusGesperrt);
     // The recent files are listed even when the first of them cannot be opened.
     ZuletztGeöffnetAnzeigen();

@@ -13,6 +13,7 @@ pruefe("Installation fehlgeschlagen" ergebnis EQUAL 0)
 set(prefix "${ZIEL}/prefix")
 foreach(datei bin/paukwerk lib/paukwerk/UnInstall lib/paukwerk/pwsql lib/paukwerk/paukwerk-jet
               lib/paukwerk/paukwerk-uninstall "share/paukwerk/Leere PW-Datenbank"
+              share/paukwerk/Englisch.PW
               share/paukwerk/PW-Richtig.bmp share/paukwerk/help/Inhalt.htm
               share/applications/org.example.paukwerk.desktop
               share/metainfo/org.example.paukwerk.metainfo.xml

@@ -36,7 +36,8 @@ execute_process(COMMAND dpkg-deb --contents "${paket}" OUTPUT_VARIABLE liste)
 string(REGEX MATCHALL "\\./usr/[^\n]*[^/\n]\n" dateien "${liste}")
 set(erwartet usr/bin/paukwerk usr/lib/paukwerk/UnInstall usr/lib/paukwerk/pwsql
              usr/lib/paukwerk/paukwerk-jet
-             "usr/share/paukwerk/Leere PW-Datenbank" usr/share/paukwerk/PW-Richtig.bmp
+             "usr/share/paukwerk/Leere PW-Datenbank" usr/share/paukwerk/Englisch.PW
+             usr/share/paukwerk/PW-Richtig.bmp
              usr/share/paukwerk/help/Inhalt.htm
              usr/share/applications/org.example.paukwerk.desktop
              usr/share/metainfo/org.example.paukwerk.metainfo.xml
