@@ -108,6 +108,12 @@ clsTastatur::clsTastatur()
 
 void clsTastatur::setHKL(const QString& Kennung) {
     hkl = Kennung;
+    if (Kennung.isEmpty()) {
+        sprache = Systemeinstellung;
+        installiert = true;
+        layoutPair = Tastaturlayouts::StartLayoutHandle;
+        return;
+    }
     const Tastaturlayout* eintrag = TastaturlayoutZu(Kennung);
     sprache = eintrag ? QString::fromUtf8(eintrag->Sprache) : Kennung;
     // Loading activates nothing: the layout the user types with stays.

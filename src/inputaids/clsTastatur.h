@@ -17,7 +17,8 @@ public:
     // The identifier, 8 hexadecimal digits ("00000407"; upper or lower case).
     QString HKL() const { return hkl; }
     // Loads the layout. One that does not compile leaves Installiert false, keeps LayoutPair
-    // and asks whether the user wants to install a layout (on every write).
+    // and asks whether the user wants to install a layout (on every write). An empty
+    // identifier (none chosen) is the desktop's own layout: keys pass unchanged.
     void setHKL(const QString& Kennung);
     // German name of the layout's language ("Französisch (Frankreich)"); the identifier for
     // one this program does not know.
@@ -33,6 +34,9 @@ public:
     // Writes the 34 selectable layouts into Liste from its first row on: column 0 the name,
     // column 1 "&H" and the identifier. Returns the number of rows written.
     static int TastaturLayoutsEinlesen(std::vector<std::array<QString, 2>>& Liste);
+
+    // The name of the desktop's own layout, which a side without a chosen one types with.
+    static inline const QString Systemeinstellung = QStringLiteral("Systemeinstellung");
 
 private:
     QString hkl;

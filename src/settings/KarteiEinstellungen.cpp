@@ -21,9 +21,9 @@ template <typename E, typename F> void jedesFeld(E& e, F&& f) {
     const auto zahl = [](int n) { return QString::number(n); };
     f(S("Themengebiet", Form::Flag, "0"), e.Themengebiet);
     f(S("Muttersprache", Form::Text, "Deutsch", 1, 30), e.Muttersprache);
-    f(S("TastaturLayout Fremdsprache ID", Form::Layout, "00000407"), e.TastaturLayoutFremdsprache);
-    f(S("TastaturLayout Muttersprache ID", Form::Layout, "00000407"),
-      e.TastaturLayoutMuttersprache);
+    // No layout chosen: the side types as the learner's own keyboard does.
+    f(S("TastaturLayout Fremdsprache ID", Form::Layout, ""), e.TastaturLayoutFremdsprache);
+    f(S("TastaturLayout Muttersprache ID", Form::Layout, ""), e.TastaturLayoutMuttersprache);
     f(S("Standard Eingabe-Lektion", Form::Zahl, "-1", -1, größte), e.StandardEingabeLektion);
     const int fachgrößen[] = {25, 50, 125, 200, 350};
     for (int i = 1; i <= 5; ++i)

@@ -213,6 +213,9 @@ QWidget* frmOptions::AllgemeinAufbauen() {
     clsTastatur::TastaturLayoutsEinlesen(layouts);
     std::sort(layouts.begin(), layouts.end(),
               [](const auto& a, const auto& b) { return a[0].localeAwareCompare(b[0]) < 0; });
+    // The desktop's own layout first, without a number: choosing it stores none.
+    for (QComboBox* l : cboTastaturLayout)
+        l->addItem(clsTastatur::Systemeinstellung);
     for (const auto& [name, kennung] : layouts)
         for (QComboBox* l : cboTastaturLayout)
             l->addItem(name, kennung.mid(2).toUInt(nullptr, 16));
@@ -464,6 +467,7 @@ QWidget* frmOptions::AussehenAufbauen() {
     m_picVorschau = new QLabel(seite);
     m_picVorschau->setObjectName("picVorschau");
     m_picVorschau->setToolTip("1:1 Vorschau");
+    m_picVorschau->setAccessibleName(m_picVorschau->toolTip());
     m_picVorschau->setFixedSize(px(4000), px(2130));
     m_picVorschau->setFrameShape(QFrame::Box);
     m_picVorschau->installEventFilter(this);
@@ -532,7 +536,9 @@ void frmOptions::Füllen() {
     const QString kennungen[] = {e.TastaturLayoutFremdsprache, e.TastaturLayoutMuttersprache};
     for (int i = 0; i < 2; ++i) {
         cboTastaturLayout[i]->setCurrentIndex(
-            cboTastaturLayout[i]->findData(kennungen[i].toUInt(nullptr, 16)));
+            kennungen[i].isEmpty()
+                ? 0
+                : cboTastaturLayout[i]->findData(kennungen[i].toUInt(nullptr, 16)));
         layoutGewählt[i] = false;
     }
     const bool eigeneLektion = e.StandardEingabeLektion > 0;
@@ -603,8 +609,7 @@ void frmOptions::Schreiben() {
     QString* kennungen[] = {&e.TastaturLayoutFremdsprache, &e.TastaturLayoutMuttersprache};
     for (int i = 0; i < 2; ++i)
         if (cboTastaturLayout[i]->currentIndex() >= 0)
-            *kennungen[i] =
-                Optionsregeln::LayoutKennung(cboTastaturLayout[i]->currentData().toUInt());
+            *kennungen[i] = GewählteKennung(i);
     for (int i = 1; i <= 5; ++i) {
         e.Fachgröße[i] = zahl(txtFachgröße[i], Zahlenfeld::Fachgröße);
         e.Ruhezeit[i] = zahl(txtRuhezeit[i], Zahlenfeld::Ruhezeit);
@@ -703,8 +708,12 @@ void frmOptions::ThemengebietGewählt(int Position) {
 
 void frmOptions::LayoutGewählt(int Seite) {
     layoutGewählt[Seite] = true;
-    Tastaturen(Seite).setHKL(
-        Optionsregeln::LayoutKennung(cboTastaturLayout[Seite]->currentData().toUInt()));
+    Tastaturen(Seite).setHKL(GewählteKennung(Seite));
+}
+
+QString frmOptions::GewählteKennung(int Seite) const {
+    const QVariant nummer = cboTastaturLayout[Seite]->currentData();
+    return nummer.isValid() ? Optionsregeln::LayoutKennung(nummer.toUInt()) : QString();
 }
 
 void frmOptions::Fach1Geändert(const QString& Text) {

@@ -70,6 +70,8 @@ private:
 
     void ThemengebietGewählt(int Position);
     void LayoutGewählt(int Seite);
+    // The identifier of the layout list's entry; empty for the desktop's own layout.
+    QString GewählteKennung(int Seite) const;
     void Fach1Geändert(const QString& Text);
     void AnzeigenGeändert(int Index);
     void AntwortSchließenGeklickt(int Index);

@@ -33,16 +33,18 @@ void nativTippen(QWidget* Feld, quint32 Code, Qt::Key Taste, const QString& Text
 
 class Tastaturfelder : public GuiTestBase {
 protected:
-    // Englisch.PW with a French foreign keyboard and the German one for the mother tongue,
-    // in ModusEingeben.
-    void eingeben(const QString& Lernrichtung) {
+    // Englisch.PW with a French foreign keyboard (or none chosen) and the German one for the
+    // mother tongue, in ModusEingeben.
+    void eingeben(const QString& Lernrichtung, const QString& Fremdlayout = "0000040C") {
         const QString pfad = neueKartei("Englisch.PW");
         Einstellungen::ZuletztGeöffnetSchreiben(1, pfad);
-        Einstellungen::Schreiben("Englisch", {{"Lernrichtung", Lernrichtung},
-                                              {"TastaturLayout Fremdsprache ID", "0000040C"},
-                                              {"TastaturLayout Muttersprache ID", "00000407"},
-                                              {"Standard Eingabe-Lektion", "100"},
-                                              {"Hinweise beim Eingeben", "0"}});
+        QList<std::pair<QString, QString>> werte = {{"Lernrichtung", Lernrichtung},
+                                                    {"TastaturLayout Muttersprache ID", "00000407"},
+                                                    {"Standard Eingabe-Lektion", "100"},
+                                                    {"Hinweise beim Eingeben", "0"}};
+        if (!Fremdlayout.isEmpty())
+            werte.append({"TastaturLayout Fremdsprache ID", Fremdlayout});
+        Einstellungen::Schreiben("Englisch", werte);
         f = new frmPaukwerk;
         // Focus goes to the fields of the active window; the splash would have it first.
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -85,6 +87,16 @@ TEST_F(Tastaturfelder, JedesFeldTipptMitDemLayoutSeinerSeite) {
     f->optFach(0)->click();
     EXPECT_EQ(tippenIn(0), "yq");
     EXPECT_EQ(tippenIn(1), "za");
+}
+
+// A side without a chosen layout types what the learner's own keyboard (here a US one) shows;
+// the chosen German layout of the other side still applies.
+TEST_F(Tastaturfelder, OhneGewähltesLayoutTipptDieTastaturDesDesktops) {
+    eingeben("1", {});
+    EXPECT_EQ(label(0), "Tastaturlayout: Deutsch (Deutschland)");
+    EXPECT_EQ(label(1), "Tastaturlayout: Systemeinstellung");
+    EXPECT_EQ(tippenIn(0), "za");
+    EXPECT_EQ(tippenIn(1), "ya");
 }
 
 TEST_F(Tastaturfelder, KürzelUndTastenOhneScancodeBleibenWieSie) {

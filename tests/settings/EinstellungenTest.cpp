@@ -36,7 +36,9 @@ TEST_F(EinstellungenTest, NeueKarteiHatDieVorgaben) {
     EXPECT_EQ(e.Ruhezeit, (std::array<int, 6>{0, 1, 3, 6, 12, 24}));
     EXPECT_FALSE(e.Themengebiet);
     EXPECT_EQ(e.Muttersprache, "Deutsch");
-    EXPECT_EQ(e.TastaturLayoutFremdsprache, "00000407");
+    // No layout chosen: the desktop's own.
+    EXPECT_EQ(e.TastaturLayoutFremdsprache, "");
+    EXPECT_EQ(e.TastaturLayoutMuttersprache, "");
     EXPECT_EQ(e.StandardEingabeLektion, -1);
     EXPECT_EQ(e.VokabelnAmStück, 25);
     EXPECT_EQ(e.MinutenAmStück, 15);
@@ -200,7 +202,8 @@ TEST_F(EinstellungenTest, WerteDieNichtIhrerFormEntsprechenGebenDieVorgabe) {
         {"Antwortfenster HG Farbe Richtig", "-1", "255"},
         {"Antwortfenster HG Farbe Falsch", "16777216", "0"},
         {"Antwortfenster HG Farbe Falsch", "&HFF00", "0"},
-        {"TastaturLayout Fremdsprache ID", "407", "00000407"},
+        {"TastaturLayout Fremdsprache ID", "407", ""},
+        {"TastaturLayout Fremdsprache ID", "00000407", "00000407"},
         {"TastaturLayout Muttersprache ID", "0000040c", "0000040c"},
         {"Muttersprache", "", "Deutsch"},
         {"Muttersprache", "0123456789012345678901234567890", "Deutsch"},

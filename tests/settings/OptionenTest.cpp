@@ -93,7 +93,9 @@ TEST_F(Optionen, LädtDieEinstellungenUndOkSchreibtJedeInIhrerForm) {
     EXPECT_EQ(d->windowTitle(), "Optionen für Englisch");
     EXPECT_EQ(kind<QComboBox>(d, "cboThemengebiet")->currentText(), "...ein Themengebiet");
     EXPECT_FALSE(kind<QLineEdit>(d, "txtMuttersprache")->isEnabled());
-    EXPECT_EQ(kind<QComboBox>(d, "cboTastaturLayout(0)")->count(), 34);
+    // The 34 layouts after the desktop's own.
+    EXPECT_EQ(kind<QComboBox>(d, "cboTastaturLayout(0)")->count(), 35);
+    EXPECT_EQ(kind<QComboBox>(d, "cboTastaturLayout(0)")->itemText(0), "Systemeinstellung");
     EXPECT_EQ(kind<QComboBox>(d, "cboTastaturLayout(0)")->currentText(),
               "Französisch (Frankreich)");
     EXPECT_EQ(text(d, "txtFachgröße(5)"), "420");
