@@ -106,6 +106,7 @@ QString Sprachausgabe::Hinderungsgrund(const Seite& S) const {
 void Sprachausgabe::Vorlesen(const QString& Text, const Seite& S) {
     if (Vorlesetext(Text).isEmpty())
         return;
+    gefragt = true;
     switch (zustand) {
     case Zustand::Aus:
         return;
@@ -160,6 +161,9 @@ void Sprachausgabe::Abschalten(const QString& Grund) {
     wartend.reset();
     wache->stop();
     emit ZustandGeaendert();
+    // The learner pressed a speaker and heard nothing: told once, as it only fails once.
+    if (gefragt)
+        emit Meldung(Grund);
 }
 
 void Sprachausgabe::Aussprechen(const QString& Text, const Seite& S) {

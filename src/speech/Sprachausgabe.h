@@ -40,7 +40,8 @@ public:
     QString Hinderungsgrund(const Seite& S) const;
     // Speaks Text in the side's language, solution words separated by ";" with a pause; the
     // engine starts first where it has not. A side without a voice is not spoken, and the
-    // learner is told so once per card file and language (Meldung).
+    // learner is told so once per card file and language (Meldung); an engine that fails or
+    // hangs after a text was asked for is told once too.
     void Vorlesen(const QString& Text, const Seite& S);
 
     // How long the engine may take to start or to take a text before it counts as hanging.
@@ -67,6 +68,7 @@ private:
     QString grund;
     QList<QLocale> gebiete;
     QSet<QString> gemeldet;
+    bool gefragt = false;
     std::optional<std::pair<QString, Seite>> wartend;
     QThread* faden = nullptr;
     Arbeit* arbeit = nullptr;

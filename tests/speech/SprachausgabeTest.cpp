@@ -79,10 +79,15 @@ TEST_F(SprachausgabeTest, OhneEngineAbgeschaltetMitGrund) {
     // an engine that cannot start says why
     Sprachausgabe kaputt(fabrik("Die Sprachausgabe ist ausgefallen: kein Dienst"));
     QSignalSpy zustand(&kaputt, &Sprachausgabe::ZustandGeaendert);
+    QSignalSpy meldungen(&kaputt, &Sprachausgabe::Meldung);
     kaputt.Vorlesen("house", englisch);
     ASSERT_TRUE(zustand.wait());
     EXPECT_EQ(kaputt.Hinderungsgrund(englisch), "Die Sprachausgabe ist ausgefallen: kein Dienst");
     EXPECT_TRUE(protokoll->Gesagt().isEmpty());
+    // the try that found it out says so, once
+    kaputt.Vorlesen("home", englisch);
+    ASSERT_EQ(meldungen.count(), 1);
+    EXPECT_EQ(meldungen[0][0].toString(), "Die Sprachausgabe ist ausgefallen: kein Dienst");
 }
 
 TEST_F(SprachausgabeTest, AusfallDerEngineSchaltetAb) {
@@ -106,6 +111,7 @@ TEST_F(SprachausgabeTest, HaengendeEngineBlockiertNichtsUndSchaltetAb) {
         protokoll->sagenHaengt = !beimStart;
         {
             Sprachausgabe ausgabe(fabrik());
+            QSignalSpy meldungen(&ausgabe, &Sprachausgabe::Meldung);
             ausgabe.setWartezeit(50);
             ausgabe.Vorlesen("house", englisch);
             ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -114,6 +120,9 @@ TEST_F(SprachausgabeTest, HaengendeEngineBlockiertNichtsUndSchaltetAb) {
             EXPECT_TRUE(ausgabe.Hinderungsgrund(englisch).startsWith(
                 "Die Sprachausgabe antwortet nicht: speech-dispatcher hängt"));
             ausgabe.Vorlesen("home", englisch);
+            // Without a sound device the first try is the one that tells, once.
+            ASSERT_EQ(meldungen.count(), 1) << beimStart;
+            EXPECT_EQ(meldungen[0][0].toString(), ausgabe.Hinderungsgrund(englisch));
             protokoll->haengt.release(2);
         }
         EXPECT_LE(protokoll->Gesagt().size(), 1) << beimStart;
