@@ -71,9 +71,7 @@ QCheckBox* kästchen(const QString& Name, const QString& Text, QWidget* Eltern) 
 frmSuchen* frmSuchen::Anzeigen(QWidget* Besitzer) {
     auto* fenster = new frmSuchen(Besitzer);
     fenster->setAttribute(Qt::WA_DeleteOnClose);
-    fenster->show();
-    if (Besitzer && Besitzer->window()->windowHandle())
-        fenster->windowHandle()->setTransientParent(Besitzer->window()->windowHandle());
+    ÜberBesitzerZeigen(fenster, Besitzer);
     fenster->raise();
     fenster->activateWindow();
     fenster->m_txtSuchtext->setFocus();
@@ -155,6 +153,7 @@ void frmSuchen::SteuerelementeAufbauen() {
     m_picLogo->setPixmap(KarteikastenBild(64));
     m_picLogo->setCursor(Qt::PointingHandCursor);
     m_picLogo->setToolTip("Info über Paukwerk");
+    m_picLogo->setAccessibleName(m_picLogo->toolTip());
     m_picLogo->installEventFilter(this);
 
     auto* oben = new QHBoxLayout;
@@ -260,9 +259,11 @@ int frmSuchen::Spaltenbreite(int Spalte) const {
 }
 
 void frmSuchen::Platzieren() {
-    FensterPlatzieren(this, Fenstername, minimumSizeHint());
-    if (Einstellungen::Lesen(Einstellungen::Allgemein, Fenstername + " - Width").isEmpty())
-        resize(size().expandedTo(ErsteGröße()));
+    const bool bemessen =
+        !Einstellungen::Lesen(Einstellungen::Allgemein, Fenstername + " - Width").isEmpty();
+    // Placed with its size, so that a first size too big for the screen is fitted too.
+    FensterPlatzieren(this, Fenstername,
+                      bemessen ? minimumSizeHint() : minimumSizeHint().expandedTo(ErsteGröße()));
 }
 
 // The designed size leaves the desktop's fonts too little room: a window the user never sized

@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionHeader>
 #include <QTextBoundaryFinder>
@@ -103,6 +104,47 @@ bool aufEinemBildschirm(const QRect& Fenster) {
            });
 }
 
+// The screen that shows most of the window, else the primary one.
+const QScreen* bildschirmVon(const QRect& Fenster) {
+    const QScreen* bester = QGuiApplication::primaryScreen();
+    qint64 größte = 0;
+    for (const QScreen* s : QGuiApplication::screens()) {
+        const QRect teil = s->availableGeometry().intersected(Fenster);
+        if (qint64(teil.width()) * teil.height() > größte) {
+            größte = qint64(teil.width()) * teil.height();
+            bester = s;
+        }
+    }
+    return bester;
+}
+
+// A place or size that no longer fits the screen (another monitor, another scale factor)
+// brings the window whole onto it, title bar and frame included, which the window manager adds
+// around the place; a window that cannot shrink below its minimum keeps its title bar on the
+// screen.
+void aufDenBildschirm(QWidget* Fenster) {
+    const QScreen* bildschirm = bildschirmVon(QRect(Fenster->pos(), Fenster->size()));
+    if (!bildschirm)
+        return;
+    const QRect frei = bildschirm->availableGeometry();
+    const int titel = Fenster->style()->pixelMetric(QStyle::PM_TitleBarHeight) + 8;
+    const int rand = 8;
+    const QSize platz(frei.width() - rand, frei.height() - titel);
+    if (Fenster->width() > platz.width() || Fenster->height() > platz.height()) {
+        // A window of fixed size gets a smaller fixed size, as it would have been designed for
+        // this screen.
+        if (Fenster->minimumSize() == Fenster->maximumSize())
+            Fenster->setFixedSize(Fenster->size().boundedTo(platz));
+        else
+            Fenster->resize(Fenster->size().boundedTo(platz).expandedTo(Fenster->minimumSize()));
+    }
+    const int x =
+        std::max(frei.left(), std::min(Fenster->x(), frei.right() + 1 - rand - Fenster->width()));
+    const int y =
+        std::max(frei.top(), std::min(Fenster->y(), frei.bottom() + 1 - titel - Fenster->height()));
+    Fenster->move(x, y);
+}
+
 // A value as read, or the window's new one (pixels) in twips where it changed.
 int twips(int Gelesen, int Gesetzt, int Jetzt) {
     return Jetzt == Gesetzt ? Gelesen : Jetzt * TwipsProPixel;
@@ -176,6 +218,14 @@ void KopierAnzeigeEinrichten() {
     });
 }
 
+void ÜberBesitzerZeigen(QWidget* Fenster, const QWidget* Besitzer) {
+    if (Besitzer && Besitzer->window()->windowHandle()) {
+        Fenster->winId();
+        Fenster->windowHandle()->setTransientParent(Besitzer->window()->windowHandle());
+    }
+    Fenster->show();
+}
+
 void FensterPlatzieren(QWidget* Fenster, const QString& Name, QSize Mindestgröße) {
     // A designed place may count from the right screen edge (frmZeichentabelle).
     const QScreen* bildschirm = QGuiApplication::primaryScreen();
@@ -191,6 +241,7 @@ void FensterPlatzieren(QWidget* Fenster, const QString& Name, QSize Mindestgrö�
         platz.Top = vorgabe.Top;
     }
     Fenster->move(ort(platz));
+    aufDenBildschirm(Fenster);
     Fenster->setProperty(GelesenerPlatz, QRect(platz.Left, platz.Top, platz.Width, platz.Height));
     Fenster->setProperty(GesetzterPlatz, QRect(Fenster->pos(), Fenster->size()));
 }

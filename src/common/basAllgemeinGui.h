@@ -27,9 +27,16 @@ bool FensterWerdenEntladen();
 // window would be active after a dialog closed, and keys would go nowhere.
 void BesitzerAktivierenEinrichten();
 
+// Shows a window of its own over the window of Besitzer (nullptr: just shows it): it is made
+// transient for it before the window manager first sees it, so that it stays above its owner
+// even when the owner, disabled while it is open, is clicked.
+void ÜberBesitzerZeigen(QWidget* Fenster, const QWidget* Besitzer);
+
 // Moves a window to the place stored for it under its class name (section "Allgemein", in
 // twips), and a window that stores its size to that size, not below Mindestgröße; a place
-// that no screen shows any more gives the window's designed place.
+// that no screen shows any more gives the window's designed place. A window that would not
+// lie whole on the available screen (another monitor, another scale factor) is moved onto it,
+// and shrunk where it can be.
 void FensterPlatzieren(QWidget* Fenster, const QString& Name, QSize Mindestgröße = {});
 // Stores the window's place, and its size for the windows that have a stored size: each
 // value as FensterPlatzieren read it unless the window was moved or resized since, so that

@@ -138,9 +138,7 @@ void frmBearbeiten::ShowDialog(QWidget* Form, qint32 Nr, const QString& Mutterwo
     m_rtbBearbeiten[0]->setPlainText(Mutterwort);
     m_rtbBearbeiten[1]->setPlainText(Fremdwort);
     setWindowTitle(titel(Lektion));
-    show();
-    if (Form && Form->window()->windowHandle())
-        windowHandle()->setTransientParent(Form->window()->windowHandle());
+    ÜberBesitzerZeigen(this, Form);
     raise();
     activateWindow();
     m_rtbBearbeiten[0]->setFocus();

@@ -274,9 +274,7 @@ frmImport* frmImport::Offen() {
 
 frmImport* frmImport::Anzeigen(frmPaukwerk* Hauptfenster) {
     frmImport* fenster = offen ? offen.data() : new frmImport(Hauptfenster);
-    fenster->show();
-    if (Hauptfenster && Hauptfenster->windowHandle() && fenster->windowHandle())
-        fenster->windowHandle()->setTransientParent(Hauptfenster->windowHandle());
+    ÜberBesitzerZeigen(fenster, Hauptfenster);
     fenster->raise();
     fenster->activateWindow();
     return fenster;

@@ -10,11 +10,13 @@
 #include <QDialog>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
@@ -162,6 +164,44 @@ TEST_F(TestUmgebung, FensterplatzBleibtWasGelesenWurdeBisZurÄnderung) {
         FensterplatzSpeichern(&fenster, name);
         EXPECT_EQ(Einstellungen::FensterplatzLesen(name), fall.danach)
             << name.toStdString() << " " << fall.gespeichert.join(",").toStdString();
+    }
+}
+
+// A place or size stored for a bigger screen (another monitor, another scale factor) brings
+// the window whole onto the available screen, with room for the title bar; a window that
+// cannot shrink keeps its size. What was stored stays until the user moves the window.
+TEST_F(TestUmgebung, GespeicherterPlatzNebenDemBildschirmWirdHereingeholt) {
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Fall {
+        const char* fenster;
+        QStringList gespeichert; // Left, Top, Width, Height
+        QSize fest;              // a window of fixed size; empty: it can shrink
+    };
+    const Fall fälle[] = {
+        {"frmSuchen", {"9000", "7000", "30000", "25000"}, {}},
+        {"frmAuflisten", {"-3000", "-3000", "13000", "6000"}, {}},
+        {"frmPaukwerk", {"10000", "8000"}, {689, 451}},
+    };
+    for (const Fall& fall : fälle) {
+        const QString name = fall.fenster;
+        const char* schlüssel[] = {" - Left", " - Top", " - Width", " - Height"};
+        for (int i = 0; i < fall.gespeichert.size(); ++i)
+            Einstellungen::Schreiben(Einstellungen::Allgemein, name + schlüssel[i],
+                                     fall.gespeichert[i]);
+        QWidget fenster;
+        fenster.setMinimumSize(200, 100);
+        if (!fall.fest.isEmpty())
+            fenster.setFixedSize(fall.fest);
+        FensterPlatzieren(&fenster, name);
+        const QRect platz(fenster.pos(), fenster.size());
+        EXPECT_TRUE(frei.contains(platz.adjusted(0, 0, 0, 20))) << fall.fenster;
+        if (!fall.fest.isEmpty()) {
+            EXPECT_EQ(fenster.size(), fall.fest);
+        }
+        FensterplatzSpeichern(&fenster, name);
+        EXPECT_EQ(Einstellungen::Lesen(Einstellungen::Allgemein, name + " - Left"),
+                  fall.gespeichert[0])
+            << fall.fenster;
     }
 }
 
