@@ -73,7 +73,7 @@ const Knopfentwurf Knöpfe[] = {
     {"Word", "Word", "Auswahl mit Word starten"},
     {"Textdatei", "Textdatei", "Als Textdatei speichern..."},
     {"Hilfe", "Hilfe", "Hilfe zum auflisten von Karteikarten..."},
-    {"Info", "Info", ""},
+    {"Info", "Info", "Info über Paukwerk"},
 };
 
 // The toolbar pictures, drawn at run time like the main window's.
@@ -180,9 +180,7 @@ QSize frmAuflisten::MindestGröße() {
 
 frmAuflisten* frmAuflisten::Anzeigen(frmPaukwerk* Hauptfenster) {
     auto* fenster = new frmAuflisten(Hauptfenster);
-    fenster->show();
-    if (Hauptfenster && Hauptfenster->windowHandle())
-        fenster->windowHandle()->setTransientParent(Hauptfenster->windowHandle());
+    ÜberBesitzerZeigen(fenster, Hauptfenster);
     fenster->Starten();
     return fenster;
 }
@@ -287,7 +285,8 @@ void frmAuflisten::WerkzeugleisteAufbauen() {
     fachfilter->setExclusive(true);
     for (const Knopfentwurf& k : Knöpfe) {
         const QString schlüssel = QString::fromUtf8(k.schlüssel);
-        auto* knopf = leiste->addAction(bild(schlüssel), QString());
+        // The button shows only its picture; the text names it for screen readers.
+        auto* knopf = leiste->addAction(bild(schlüssel), QString::fromUtf8(k.tooltip));
         knopf->setObjectName(schlüssel);
         knopf->setData(QString::fromUtf8(k.tag));
         knopf->setToolTip(QString::fromUtf8(k.tooltip));

@@ -123,6 +123,9 @@ frmAntwort::frmAntwort(QWidget* parent)
     for (QLabel* link : {lblBearbeiten, lblWeiter}) {
         link->setFont(schrift(font(), 12, true));
         link->setCursor(Qt::PointingHandCursor);
+        // Reached with Tab and chosen with Space, like a button.
+        link->setFocusPolicy(Qt::TabFocus);
+        link->setAccessibleDescription(link->toolTip());
         link->installEventFilter(this);
     }
 
@@ -325,6 +328,18 @@ bool frmAntwort::eventFilter(QObject* Objekt, QEvent* Ereignis) {
                 Schließen(link == lblWeiter ? Antwortwahl::Weiter : Antwortwahl::Bearbeiten);
                 return true;
             }
+            break;
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent*>(Ereignis)->key() == Qt::Key_Space) {
+                Schließen(link == lblWeiter ? Antwortwahl::Weiter : Antwortwahl::Bearbeiten);
+                return true;
+            }
+            break;
+        case QEvent::FocusIn:
+        case QEvent::FocusOut:
+            // The focus shows as a thicker rectangle around the link.
+            (link == lblWeiter ? shpWeiter : shpBearbeiten)
+                ->setLineWidth(Ereignis->type() == QEvent::FocusIn ? 3 : 1);
             break;
         default:
             break;

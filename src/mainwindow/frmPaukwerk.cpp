@@ -161,6 +161,9 @@ QWidget* frmPaukwerk::FachrahmenAufbauen() {
         knopf->setMinimumHeight(42);
         knopf->setIconSize(QSize(24, 24));
         knopf->setFocusPolicy(Qt::TabFocus);
+        // Alt+0 .. Alt+5 press the buttons from the keyboard, wherever the focus is.
+        knopf->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + i)));
+        knopf->setAccessibleName(i == 0 ? QString("Eingeben") : "Lernfach " + QString::number(i));
         knopf->setEnabled(false);
         fachknöpfe->addButton(knopf, i);
         m_optFach[i] = knopf;
@@ -202,6 +205,7 @@ QWidget* frmPaukwerk::StopprahmenAufbauen() {
     m_cmdStopp->setIconSize(QSize(28, 28));
     m_cmdStopp->setFixedSize(56, 38);
     m_cmdStopp->setToolTip("Stopp");
+    m_cmdStopp->setAccessibleName("Stopp");
     zeile->addWidget(m_cmdStopp, 0, Qt::AlignCenter);
     return m_fraStopp;
 }
@@ -316,6 +320,8 @@ void frmPaukwerk::setFachknopfFarbe(int Index, quint32 Farbe) {
         QString("QPushButton { background-color: %1; color: black; border: 1px solid #505050; "
                 "border-radius: 3px; }"
                 "QPushButton:checked { border: 3px solid black; }"
+                "QPushButton:focus { border: 2px dashed black; }"
+                "QPushButton:checked:focus { border: 3px dashed black; }"
                 "QPushButton:disabled { color: #6e6e6e; }")
             .arg(FarbeAusBGR(Farbe).name()));
 }

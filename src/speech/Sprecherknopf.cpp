@@ -9,8 +9,9 @@ Sprecherknopf::Sprecherknopf(std::function<QString()> Text, std::function<Seite(
     setIcon(Bilder::Lautsprecher());
     setIconSize(QSize(20, 20));
     setAutoRaise(true);
-    // Speaking leaves the focus in the field, where the learner types.
-    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(QStringLiteral("Vorlesen"));
+    // Reached with Tab; a click leaves the focus in the field, where the learner types.
+    setFocusPolicy(Qt::TabFocus);
     connect(this, &QToolButton::clicked, this, &Sprecherknopf::Vorlesen);
     connect(&Sprachausgabe::Programm(), &Sprachausgabe::ZustandGeaendert, this,
             &Sprecherknopf::Aktualisieren);

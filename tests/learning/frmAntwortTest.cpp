@@ -5,6 +5,7 @@
 #include "settings/KarteiEinstellungen.h"
 #include "support/TestUmgebung.h"
 
+#include <QFrame>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
@@ -191,6 +192,28 @@ TEST_F(frmAntwortTest, CountdownPauseUndBearbeiten) {
         EXPECT_TRUE(fenster().isVisible());
         QTest::mouseClick(teil("lblBearbeiten"), Qt::LeftButton);
     });
+}
+
+// From the keyboard alone: Tab goes round the speaker and both links, the link with the focus
+// shows it in a thicker rectangle, and Space chooses it.
+TEST_F(frmAntwortTest, TabfolgeUndLeertasteAufDenLinks) {
+    EXPECT_TRUE(zeigen(false, [&] {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster()));
+        QStringList erwartet{"lblBearbeiten", "lblWeiter"};
+        if (teil<QWidget>("cmdVorlesen")->isEnabled())
+            erwartet.prepend("cmdVorlesen");
+        teil<QWidget>(qPrintable(erwartet.first()))->setFocus();
+        QStringList folge;
+        for (int i = 0; i <= erwartet.size(); ++i) {
+            folge << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        EXPECT_EQ(folge, erwartet + QStringList{erwartet.first()});
+        teil("lblBearbeiten")->setFocus();
+        EXPECT_EQ(teil<QFrame>("shpBearbeiten")->lineWidth(), 3);
+        EXPECT_EQ(teil<QFrame>("shpWeiter")->lineWidth(), 1);
+        QTest::keyClick(teil("lblBearbeiten"), Qt::Key_Space);
+    }));
 }
 
 TEST_F(frmAntwortTest, LinksWerdenBeimÜberfahrenBlau) {

@@ -81,6 +81,8 @@ TEST_F(Hauptfenster, ErsterStartZeigtDenÖffnenDialogUndBleibtGesperrt) {
     EXPECT_EQ(dialog.auswahl.Titel, "Paukwerk-Datei öffnen");
     EXPECT_EQ(dialog.auswahl.Ordner, heim.path() + "/Paukwerk");
     EXPECT_EQ(dialog.auswahl.Filter, "Paukwerk-Dateien (*.PW)|*.PW|");
+    // The new card folder offers the demo card file.
+    EXPECT_EQ(QDir(dialog.auswahl.Ordner).entryList(QDir::Files), QStringList{"Englisch.PW"});
 
     EXPECT_TRUE(f->isVisible());
     // The splash window stays above its owner and counted the start.
@@ -433,6 +435,35 @@ TEST_F(Hauptfenster, EscBeendetDasProgrammAusStoppUndSpeichertDenPlatz) {
     EXPECT_EQ(Einstellungen::Lesen("Allgemein", "frmPaukwerk - Left"), "3000");
     EXPECT_EQ(Einstellungen::Lesen("Allgemein", "frmPaukwerk - Top"), "1500");
     EXPECT_TRUE(dialoge.aufrufe().empty());
+}
+
+// Every button of the window is reached with Tab; a box is learned from the keyboard alone:
+// Alt+2 starts box 2 with the focus in the answer field, Escape stops with it on Stopp.
+TEST_F(Hauptfenster, TabfolgeUndLernenMitDerTastatur) {
+    frmPaukwerk* f = mitKartenStarten();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "frmSplash")
+            w->close();
+    f->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    ASSERT_EQ(f->Modus(), ModusStopp);
+    f->optFach(0)->setFocus();
+    QStringList folge;
+    for (int i = 0; i < 10; ++i) {
+        folge << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(folge,
+              QStringList({"optFach(0)", "optFach(1)", "optFach(2)", "optFach(3)", "optFach(4)",
+                           "optFach(5)", "cmdStopp", "cmdEnter", "optFach(0)", "optFach(1)"}));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
+    EXPECT_EQ(f->Modus(), ModusLernen);
+    EXPECT_EQ(f->fraFach()->title().right(1), "2");
+    EXPECT_EQ(QApplication::focusWidget(), f->rtbTextbox(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(f->Modus(), ModusStopp);
+    EXPECT_EQ(QApplication::focusWidget(), f->cmdStopp());
 }
 
 TEST_F(Hauptfenster, SchließenWirdBeimEingebenStillAbgelehnt) {

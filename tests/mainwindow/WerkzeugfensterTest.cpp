@@ -13,10 +13,12 @@
 #include "settings/Einstellungen.h"
 #include "support/GuiTestBase.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -232,6 +234,41 @@ TEST_P(NichtModal, HauptfensterSchliessenBeendetDasProgramm) {
     EXPECT_EQ(offen, QStringList());
 }
 
+// Buttons that show only a picture, and picture labels that act as one.
+QStringList bildknöpfeOhneNamen(const QWidget* Fenster) {
+    QStringList ohne;
+    for (const QWidget* w : Fenster->findChildren<QWidget*>()) {
+        const auto* knopf = qobject_cast<const QAbstractButton*>(w);
+        const auto* bild = qobject_cast<const QLabel*>(w);
+        const bool nurBild = knopf ? knopf->text().isEmpty() && !knopf->icon().isNull()
+                                   : bild && !bild->pixmap().isNull() &&
+                                         bild->cursor().shape() == Qt::PointingHandCursor;
+        if (nurBild && (w->accessibleName().isEmpty() || w->toolTip().isEmpty()))
+            ohne << w->objectName() + " " + w->metaObject()->className();
+    }
+    return ohne;
+}
+
+class Zugänglich : public Programm, public ::testing::WithParamInterface<Werkzeug> {};
+
+// Screen readers read every picture button by its name, and the mouse shows what it does; a
+// window that belongs to its opener stays above it (transient), even when the disabled opener
+// is clicked.
+TEST_P(Zugänglich, BildknöpfeHabenNamenUndTooltipUndDasFensterStehtÜberSeinemÖffner) {
+    const Werkzeug& w = GetParam();
+    frmPaukwerk* haupt = starten();
+    EXPECT_EQ(bildknöpfeOhneNamen(haupt), QStringList());
+    QWidget* öffner = w.Vorbereiten(haupt);
+    ASSERT_TRUE(mitOffenem(w, öffner, [&](QWidget* Offen) {
+        EXPECT_EQ(bildknöpfeOhneNamen(Offen), QStringList());
+        if (w.Gehört)
+            EXPECT_EQ(Offen->windowHandle()->transientParent(), öffner->window()->windowHandle());
+        taste(Offen, Qt::Key_Escape);
+        if (Offen->isVisible())
+            Offen->findChild<QPushButton*>("cmdOK")->click();
+    }));
+}
+
 // A message box or dialog opened from a tool window, with the program's own dialogs: its
 // parent is that window, and that window is active again once Escape closed the box. With the
 // main window as parent, the box raised the disabled main window over the tool window, and the
@@ -372,6 +409,11 @@ INSTANTIATE_TEST_SUITE_P(Alle, Werkzeugfenster,
                          ::testing::Combine(::testing::ValuesIn(Werkzeuge),
                                             ::testing::Values(Weg::Escape, Weg::Schließfeld)),
                          nameMitWeg);
+INSTANTIATE_TEST_SUITE_P(
+    Alle, Zugänglich, ::testing::ValuesIn(Werkzeuge),
+    [](const ::testing::TestParamInfo<Werkzeug>& Info) {
+        return QString("%1_%2").arg(Info.index).arg(Info.param.Name).toStdString();
+    });
 INSTANTIATE_TEST_SUITE_P(
     Alle, NichtModal, ::testing::ValuesIn(ohneModalesFenster()),
     [](const ::testing::TestParamInfo<Werkzeug>& Info) {
