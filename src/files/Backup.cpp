@@ -24,7 +24,7 @@ QString kopierfehler(int Ergebnis, const Verbindung& Kopie) {
     return Kopie.fehlertext();
 }
 
-// Copies every page of Quelle into Kopie and checks the result.
+// Copies every page of Quelle into Kopie: the state of this moment.
 bool seitenKopieren(Verbindung& Quelle, Verbindung& Kopie, QString* Fehler) {
     sqlite3_backup* kopierer = sqlite3_backup_init(Kopie.handle(), "main", Quelle.handle(), "main");
     if (!kopierer) {
@@ -37,6 +37,10 @@ bool seitenKopieren(Verbindung& Quelle, Verbindung& Kopie, QString* Fehler) {
         *Fehler = kopierfehler(ende != SQLITE_OK ? ende : schritt, Kopie);
         return false;
     }
+    return true;
+}
+
+bool prüfen(Verbindung& Kopie, QString* Fehler) {
     Verbindung::Ergebnis prüfung;
     if (!Kopie.abfragen("PRAGMA quick_check", &prüfung, Fehler))
         return false;
@@ -91,42 +95,69 @@ QString ResetKopiePfad(const QString& Kartei) {
     return Kartei + " (Reset).bac";
 }
 
-bool KarteiKopieren(const QString& Quelle, const QString& Ziel, QString* Fehler) {
+bool Karteikopie::Aufnehmen(const QString& Quelle, const QString& Ziel, QString* Fehler) {
     Sanduhr sanduhr;
     const QFileInfo ziel(Ziel);
     if (!OrdnerBeschreibbar(ziel.absolutePath(), Fehler))
         return false;
-    QTemporaryFile neu(ziel.absolutePath() + "/." + ziel.fileName() + ".XXXXXX");
-    if (!neu.open()) {
-        *Fehler = "Die Datei\r" + Ziel + "\rkann nicht geschrieben werden: " + neu.errorString();
+    quelle = Quelle;
+    this->ziel = Ziel;
+    neu =
+        std::make_unique<QTemporaryFile>(ziel.absolutePath() + "/." + ziel.fileName() + ".XXXXXX");
+    if (!neu->open()) {
+        *Fehler = "Die Datei\r" + Ziel + "\rkann nicht geschrieben werden: " + neu->errorString();
+        neu.reset();
         return false;
     }
-    neu.close();
+    neu->close();
+    Verbindung von;
+    Verbindung kopie;
+    if (von.öffnen(Quelle, Fehler) && kopie.öffnen(neu->fileName(), Fehler) &&
+        seitenKopieren(von, kopie, Fehler))
+        return true;
+    verwerfen(kopie);
+    return false;
+}
+
+bool Karteikopie::Fertigstellen(QString* Fehler) {
+    Sanduhr sanduhr;
+    if (!neu)
+        return false;
     {
-        Verbindung quelle;
         Verbindung kopie;
-        const bool kopiert = quelle.öffnen(Quelle, Fehler) &&
-                             kopie.öffnen(neu.fileName(), Fehler) &&
-                             seitenKopieren(quelle, kopie, Fehler);
-        if (!kopiert) {
-            kopie.schließen();
-            // A copy that broke off (a full disk) leaves the engine's journal of it behind.
-            QFile::remove(neu.fileName() + "-journal");
+        if (!kopie.öffnen(neu->fileName(), Fehler) || !prüfen(kopie, Fehler)) {
+            verwerfen(kopie);
             return false;
         }
     }
     // The copy stays usable by its owner even when the card file was marked read-only.
-    neu.setPermissions(QFile::permissions(Quelle) | QFile::ReadOwner | QFile::WriteOwner);
+    neu->setPermissions(QFile::permissions(quelle) | QFile::ReadOwner | QFile::WriteOwner);
     std::error_code fehlercode;
-    std::filesystem::rename(QFile::encodeName(neu.fileName()).toStdString(),
-                            QFile::encodeName(Ziel).toStdString(), fehlercode);
+    std::filesystem::rename(QFile::encodeName(neu->fileName()).toStdString(),
+                            QFile::encodeName(ziel).toStdString(), fehlercode);
     if (fehlercode) {
-        *Fehler = "Die Datei\r" + Ziel +
+        *Fehler = "Die Datei\r" + ziel +
                   "\rkann nicht ersetzt werden: " + QString::fromLocal8Bit(fehlercode.message());
+        neu.reset();
         return false;
     }
-    neu.setAutoRemove(false);
+    neu->setAutoRemove(false);
+    neu.reset();
     return true;
+}
+
+void Karteikopie::verwerfen(Verbindung& Kopie) {
+    Kopie.schließen();
+    // A copy that broke off (a full disk) leaves the engine's journal of it behind.
+    QFile::remove(neu->fileName() + "-journal");
+    neu.reset();
+}
+
+Karteikopie::~Karteikopie() = default;
+
+bool KarteiKopieren(const QString& Quelle, const QString& Ziel, QString* Fehler) {
+    Karteikopie kopie;
+    return kopie.Aufnehmen(Quelle, Ziel, Fehler) && kopie.Fertigstellen(Fehler);
 }
 
 bool BackupSchreiben(bool MitDialogen, const QString& Titel) {

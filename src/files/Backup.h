@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QTemporaryFile>
 #include <functional>
+#include <memory>
 
+class Verbindung;
 class clsDatenbank;
 
 // Backup and reset of a card file, and the complete copy of a card file both rest on.
@@ -21,6 +24,28 @@ bool OrdnerBeschreibbar(const QString& Ordner, QString* Fehler);
 // temporary name beside Ziel, checked, and only then renamed over Ziel: a failed or
 // interrupted copy leaves an earlier Ziel as it was. False and a German Fehler text on failure.
 bool KarteiKopieren(const QString& Quelle, const QString& Ziel, QString* Fehler);
+
+// KarteiKopieren in its two steps, so that the slow one may run beside the window: Aufnehmen
+// copies the pages of Quelle into a new file beside Ziel (the state of this moment);
+// Fertigstellen checks that file and renames it over Ziel, in any thread, once. False and a
+// German Fehler on failure; a failed or abandoned copy leaves no file behind.
+class Karteikopie {
+public:
+    Karteikopie() = default;
+    ~Karteikopie();
+    Karteikopie(const Karteikopie&) = delete;
+    Karteikopie& operator=(const Karteikopie&) = delete;
+
+    bool Aufnehmen(const QString& Quelle, const QString& Ziel, QString* Fehler);
+    bool Fertigstellen(QString* Fehler);
+
+private:
+    void verwerfen(Verbindung& Kopie);
+
+    QString quelle;
+    QString ziel;
+    std::unique_ptr<QTemporaryFile> neu;
+};
 
 // Backs up the open card file to its ".bac". With dialogs the user is asked first (Titel is the
 // question's title) and told of the success; an error is always shown. True when the backup was

@@ -18,6 +18,7 @@
 #include <QSettings>
 #include <algorithm>
 #include <future>
+#include <memory>
 #include <tuple>
 
 namespace Sicherungen {
@@ -123,8 +124,10 @@ std::vector<Sicherung> datierte(const QString& Kartei) {
     return liste;
 }
 
-bool schreiben(const QString& Kartei, const QDateTime& Zeitpunkt, QString* Ziel, QString* Fehler,
-               const QString& Quelle = {}) {
+// The first step of a dated backup: its pages copied at once (Karteikopie).
+// With Quelle, that file is taken into the card file's series.
+bool aufnehmen(const QString& Kartei, const QDateTime& Zeitpunkt, Karteikopie& Kopie, QString* Ziel,
+               QString* Fehler, const QString& Quelle = {}) {
     const QString ordner = Ordner(Kartei);
     if (ordner.isEmpty() || !QDir().mkpath(ordner)) {
         *Fehler = "Der Ordner für die Sicherungen von " + name(Kartei) + "\r" + QDir::homePath() +
@@ -140,10 +143,23 @@ bool schreiben(const QString& Kartei, const QDateTime& Zeitpunkt, QString* Ziel,
     for (const Datiert& d : datierteLesen(Kartei))
         if (d.Besitz == Herkunft::Besitz::Verwaist)
             herkunft.Eintragen(d.S.Pfad, Kartei);
-    if (!KarteiKopieren(Quelle.isEmpty() ? Kartei : Quelle, *Ziel, Fehler))
+    return Kopie.Aufnehmen(Quelle.isEmpty() ? Kartei : Quelle, *Ziel, Fehler);
+}
+
+// The second step: checked, put in place and entered as the card file's.
+bool fertigstellen(const QString& Kartei, Karteikopie& Kopie, const QString& Ziel,
+                   QString* Fehler) {
+    if (!Kopie.Fertigstellen(Fehler))
         return false;
-    herkunft.Eintragen(*Ziel, Kartei);
+    Herkunft(Ordner(Kartei)).Eintragen(Ziel, Kartei);
     return true;
+}
+
+bool schreiben(const QString& Kartei, const QDateTime& Zeitpunkt, QString* Ziel, QString* Fehler,
+               const QString& Quelle = {}) {
+    Karteikopie kopie;
+    return aufnehmen(Kartei, Zeitpunkt, kopie, Ziel, Fehler, Quelle) &&
+           fertigstellen(Kartei, kopie, *Ziel, Fehler);
 }
 
 void ausdünnen(const QString& Kartei, int Behalten) {
@@ -154,18 +170,12 @@ void ausdünnen(const QString& Kartei, int Behalten) {
             herkunft.Austragen(liste[i].Pfad);
 }
 
-bool täglichSichern(const QString& Kartei, int Anzahl, const QDateTime& Jetzt, QString* Fehler) {
+// Whether the series wants a backup of this day.
+bool fällig(const QString& Kartei, int Anzahl, const QDateTime& Jetzt) {
     const std::vector<Sicherung> liste = datierte(Kartei);
-    const bool heuteGesichert = std::any_of(liste.begin(), liste.end(), [&](const Sicherung& S) {
-        return S.Zeitpunkt.date() == Jetzt.date();
-    });
-    if (Anzahl <= 0 || heuteGesichert)
-        return true;
-    QString ziel;
-    if (!schreiben(Kartei, Jetzt, &ziel, Fehler))
-        return false;
-    ausdünnen(Kartei, Anzahl);
-    return true;
+    return Anzahl > 0 && std::none_of(liste.begin(), liste.end(), [&](const Sicherung& S) {
+               return S.Zeitpunkt.date() == Jetzt.date();
+           });
 }
 
 // The day's backup that runs beside the window: its error text, empty when it succeeded.
@@ -251,7 +261,14 @@ void Ausdünnen(const QString& Kartei, int Behalten) {
 
 bool TäglichSichern(const QString& Kartei, int Anzahl, QString* Fehler) {
     Abwarten();
-    return täglichSichern(Kartei, Anzahl, Uhr::jetzt(), Fehler);
+    const QDateTime jetzt = Uhr::jetzt();
+    if (!fällig(Kartei, Anzahl, jetzt))
+        return true;
+    QString ziel;
+    if (!schreiben(Kartei, jetzt, &ziel, Fehler))
+        return false;
+    ausdünnen(Kartei, Anzahl);
+    return true;
 }
 
 bool Wiederherstellen(const QString& Quelle, const QString& Kartei, QString* Fehler) {
@@ -330,10 +347,20 @@ void TagessicherungBeginnen() {
     const QString kartei = db.Datei(true, true);
     const int anzahl = Einstellungen::AnzahlSicherungen();
     const QDateTime jetzt = Uhr::jetzt();
+    if (!fällig(kartei, anzahl, jetzt))
+        return;
+    // The pages are copied now, so that the backup holds the file as it was opened; the check,
+    // the slow part, runs beside the window.
+    auto kopie = std::make_shared<Karteikopie>();
+    QString ziel;
+    QString fehler;
+    if (!aufnehmen(kartei, jetzt, *kopie, &ziel, &fehler))
+        return fehlerZeigen(fehler);
     const int nummer = ++hintergrund().Nummer;
     hintergrund().Fehler = std::async(std::launch::async, [=] {
-        QString fehler;
-        täglichSichern(kartei, anzahl, jetzt, &fehler);
+        QString grund;
+        if (fertigstellen(kartei, *kopie, ziel, &grund))
+            ausdünnen(kartei, anzahl);
         // Collected in the window thread, unless something waited for it already.
         if (QCoreApplication* programm = QCoreApplication::instance())
             QMetaObject::invokeMethod(
@@ -343,7 +370,7 @@ void TagessicherungBeginnen() {
                         Abwarten();
                 },
                 Qt::QueuedConnection);
-        return fehler;
+        return grund;
     });
 }
 

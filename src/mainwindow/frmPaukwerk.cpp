@@ -13,7 +13,6 @@
 #include "speech/Sprecherknopf.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -148,7 +147,6 @@ QWidget* frmPaukwerk::FachrahmenAufbauen() {
     raster->setContentsMargins(6, 6, 6, 4);
     raster->setHorizontalSpacing(6);
     raster->setVerticalSpacing(2);
-    fachknöpfe = new QButtonGroup(this);
     // One style for the six buttons on every desktop, so that their colours always show.
     QStyle* knopfStil = QStyleFactory::create("Fusion");
     knopfStil->setParent(this);
@@ -160,12 +158,12 @@ QWidget* frmPaukwerk::FachrahmenAufbauen() {
         knopf->setFont(fettSchrift(font(), i == 0 ? 9.75 : 13.5));
         knopf->setMinimumHeight(42);
         knopf->setIconSize(QSize(24, 24));
+        // Each its own tab stop: Qt makes the buttons of a button group one stop together.
         knopf->setFocusPolicy(Qt::TabFocus);
         // Alt+0 .. Alt+5 press the buttons from the keyboard, wherever the focus is.
         knopf->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + i)));
         knopf->setAccessibleName(i == 0 ? QString("Eingeben") : "Lernfach " + QString::number(i));
         knopf->setEnabled(false);
-        fachknöpfe->addButton(knopf, i);
         m_optFach[i] = knopf;
         setFachknopfFarbe(i, FachknopfEntwurfsfarben[i]);
         raster->addWidget(knopf, 0, i);
@@ -222,6 +220,10 @@ QWidget* frmPaukwerk::TextrahmenAufbauen(int Index) {
     feld->setObjectName(arrayName("rtbTextbox", Index));
     feld->setAcceptRichText(true);
     feld->setTabChangesFocus(true);
+    // A sunken frame two pixels wide: at a scale factor of 1.5 the field's inside, rounded to
+    // whole pixels, would cover the style's one-pixel frame.
+    feld->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    feld->setLineWidth(2);
     feld->setFont(fettSchrift(font(), 14));
     auto* zeile = new QHBoxLayout;
     zeile->setSpacing(2);

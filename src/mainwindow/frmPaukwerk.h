@@ -10,7 +10,6 @@
 #include <memory>
 
 class QAction;
-class QButtonGroup;
 class QFrame;
 class QGroupBox;
 class QKeyEvent;
@@ -227,7 +226,6 @@ private:
     QGroupBox* m_fraFach = nullptr;
     std::array<QPushButton*, 6> m_optFach{};
     std::array<QLabel*, 6> m_lblFachgröße{};
-    QButtonGroup* fachknöpfe = nullptr;
     std::array<quint32, 6> fachknopfFarbe{};
     std::array<bool, 6> fachknopfBlinkt{};
     QGroupBox* m_fraStopp = nullptr;

@@ -14,7 +14,6 @@
 #include "settings/KarteiEinstellungen.h"
 
 #include <QAction>
-#include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -193,11 +192,8 @@ void frmPaukwerk::TextfeldSetzen(int Index, bool Aktiv, bool Schreibgeschützt,
 }
 
 void frmPaukwerk::FachknöpfeLösen() {
-    // An exclusive group always keeps one button pressed; lift that for a moment.
-    fachknöpfe->setExclusive(false);
     for (QPushButton* knopf : m_optFach)
         knopf->setChecked(false);
-    fachknöpfe->setExclusive(true);
 }
 
 void frmPaukwerk::NebenpanelsZeigen(bool Sichtbar) {

@@ -141,7 +141,8 @@ bool KarteiSchlüssel::Gültig(const QString& Text) const {
     case Form::Text:
         return Text.size() >= Min && Text.size() <= Max;
     case Form::Layout: {
-        static const QRegularExpression layout("^[0-9A-Fa-f]{8}$");
+        // Empty: none chosen.
+        static const QRegularExpression layout("^([0-9A-Fa-f]{8})?$");
         return layout.match(Text.trimmed()).hasMatch();
     }
     case Form::Wahrheit:

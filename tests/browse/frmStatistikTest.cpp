@@ -19,6 +19,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineSeries>
+#include <QScreen>
 #include <QStackedBarSeries>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -298,7 +299,9 @@ TEST_F(StatistikFenster, HilfeUndPlatz) {
     Einstellungen::Schreiben(Einstellungen::Allgemein, "frmStatistik - Left", "1500");
     Einstellungen::Schreiben(Einstellungen::Allgemein, "frmStatistik - Top", "3000");
     frmStatistik* f = öffnen();
-    EXPECT_EQ(f->pos(), QPoint(100, 200));
+    // The stored place would leave the window partly beyond the test's small screen: it is
+    // brought onto it whole.
+    EXPECT_TRUE(f->screen()->availableGeometry().contains(QRect(f->pos(), f->size())));
 
     aktion(f, "Hilfe")->trigger();
     EXPECT_EQ(frmHilfe::Fenster()->Browser()->source().fileName(), "Statistik.htm");

@@ -3,12 +3,14 @@
 #include "cardfile/clsDatenbank.h"
 #include "common/QtDialoge.h"
 #include "entry/frmLektion.h"
+#include "learning/Fachstand.h"
 #include "mainwindow/Befehlszeile.h"
 #include "mainwindow/StatusPanel.h"
 #include "mainwindow/frmPaukwerk.h"
 #include "peripheral/frmHilfe.h"
 #include "settings/Einstellungen.h"
 #include "settings/KarteiEinstellungen.h"
+#include "speech/Sprecherknopf.h"
 #include "support/GuiTestBase.h"
 
 #include <QAction>
@@ -447,19 +449,30 @@ TEST_F(Hauptfenster, TabfolgeUndLernenMitDerTastatur) {
     f->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f));
     ASSERT_EQ(f->Modus(), ModusStopp);
+    // Round from the first box button: the fields are closed while stopped; the speakers
+    // count where speech can be had.
+    QStringList erwartet;
+    for (int i = 0; i <= 5; ++i)
+        erwartet << QString("optFach(%1)").arg(i);
+    for (int i = 0; i <= 1; ++i)
+        if (f->cmdVorlesen(i)->isEnabled())
+            erwartet << QString("cmdVorlesen(%1)").arg(i);
+    erwartet << "cmdEnter"
+             << "cmdStopp"
+             << "optFach(0)";
     f->optFach(0)->setFocus();
     QStringList folge;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < erwartet.size(); ++i) {
         folge << QApplication::focusWidget()->objectName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_EQ(folge,
-              QStringList({"optFach(0)", "optFach(1)", "optFach(2)", "optFach(3)", "optFach(4)",
-                           "optFach(5)", "cmdStopp", "cmdEnter", "optFach(0)", "optFach(1)"}));
+    EXPECT_EQ(folge, erwartet);
 
+    // A rested box: no fill-level question.
+    f->setFachknopfFarbe(2, Fachstand::Dunkelgrün);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
     EXPECT_EQ(f->Modus(), ModusLernen);
-    EXPECT_EQ(f->fraFach()->title().right(1), "2");
+    EXPECT_EQ(f->fraStopp()->title(), "Lernen - Lernfach 2");
     EXPECT_EQ(QApplication::focusWidget(), f->rtbTextbox(1));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_EQ(f->Modus(), ModusStopp);

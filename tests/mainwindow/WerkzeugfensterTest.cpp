@@ -243,7 +243,8 @@ QStringList bildknöpfeOhneNamen(const QWidget* Fenster) {
         const bool nurBild = knopf ? knopf->text().isEmpty() && !knopf->icon().isNull()
                                    : bild && !bild->pixmap().isNull() &&
                                          bild->cursor().shape() == Qt::PointingHandCursor;
-        if (nurBild && (w->accessibleName().isEmpty() || w->toolTip().isEmpty()))
+        if (nurBild && w->isVisibleTo(Fenster) &&
+            (w->accessibleName().isEmpty() || w->toolTip().isEmpty()))
             ohne << w->objectName() + " " + w->metaObject()->className();
     }
     return ohne;
