@@ -160,8 +160,6 @@ QWidget* frmPaukwerk::FachrahmenAufbauen() {
         knopf->setIconSize(QSize(24, 24));
         // Each its own tab stop: Qt makes the buttons of a button group one stop together.
         knopf->setFocusPolicy(Qt::TabFocus);
-        // Alt+0 .. Alt+5 press the buttons from the keyboard, wherever the focus is.
-        knopf->setShortcut(QKeySequence(Qt::ALT | Qt::Key(Qt::Key_0 + i)));
         knopf->setAccessibleName(i == 0 ? QString("Eingeben") : "Lernfach " + QString::number(i));
         knopf->setEnabled(false);
         m_optFach[i] = knopf;

@@ -216,6 +216,8 @@ TEST_F(KarteiÖffnen, ResteAbgebrochenerKopienVerschwindenBeimÖffnen) {
     QStringList bleiben = eigene + QStringList{jetzt, "Englisch.PW", "Englisch.PW.lock"};
     bleiben.sort();
     EXPECT_EQ(dateien(karten), bleiben);
+    // The day's backup is checked beside the window; once it is done only it stays.
+    Sicherungen::Abwarten();
     EXPECT_EQ(dateien(sicherungen), (QStringList{"Englisch 2026-12-16 10-00.PW", "Herkunft.ini"}));
     for (const QString& name : eigene)
         EXPECT_EQ(inhalt(karten + "/" + name), "meine Notizen");

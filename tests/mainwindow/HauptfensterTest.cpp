@@ -440,7 +440,7 @@ TEST_F(Hauptfenster, EscBeendetDasProgrammAusStoppUndSpeichertDenPlatz) {
 }
 
 // Every button of the window is reached with Tab; a box is learned from the keyboard alone:
-// Alt+2 starts box 2 with the focus in the answer field, Escape stops with it on Stopp.
+// Space on box 2 starts it with the focus in the answer field, Escape stops with it on Stopp.
 TEST_F(Hauptfenster, TabfolgeUndLernenMitDerTastatur) {
     frmPaukwerk* f = mitKartenStarten();
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -470,7 +470,8 @@ TEST_F(Hauptfenster, TabfolgeUndLernenMitDerTastatur) {
 
     // A rested box: no fill-level question.
     f->setFachknopfFarbe(2, Fachstand::Dunkelgrün);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
+    f->optFach(2)->setFocus();
+    QTest::keyClick(f->optFach(2), Qt::Key_Space);
     EXPECT_EQ(f->Modus(), ModusLernen);
     EXPECT_EQ(f->fraStopp()->title(), "Lernen - Lernfach 2");
     EXPECT_EQ(QApplication::focusWidget(), f->rtbTextbox(1));

@@ -262,8 +262,9 @@ TEST_P(Zugänglich, BildknöpfeHabenNamenUndTooltipUndDasFensterStehtÜberSeinem
     QWidget* öffner = w.Vorbereiten(haupt);
     ASSERT_TRUE(mitOffenem(w, öffner, [&](QWidget* Offen) {
         EXPECT_EQ(bildknöpfeOhneNamen(Offen), QStringList());
-        if (w.Gehört)
+        if (w.Gehört) {
             EXPECT_EQ(Offen->windowHandle()->transientParent(), öffner->window()->windowHandle());
+        }
         taste(Offen, Qt::Key_Escape);
         if (Offen->isVisible())
             Offen->findChild<QPushButton*>("cmdOK")->click();
