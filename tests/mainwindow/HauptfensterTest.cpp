@@ -468,8 +468,9 @@ TEST_F(Hauptfenster, TabfolgeUndLernenMitDerTastatur) {
     }
     EXPECT_EQ(folge, erwartet);
 
-    // A rested box: no fill-level question.
+    // A rested box: no fill-level question; the cards were entered today, which is asked.
     f->setFachknopfFarbe(2, Fachstand::Dunkelgrün);
+    dialoge.ja();
     f->optFach(2)->setFocus();
     QTest::keyClick(f->optFach(2), Qt::Key_Space);
     EXPECT_EQ(f->Modus(), ModusLernen);
