@@ -197,7 +197,7 @@ Seite KarteiSeite(int Objekt) {
     const QString name = fremd ? KarteiName() : e.Muttersprache;
     std::optional<QLocale> locale = SeitenGebietsschema(
         name, fremd ? e.TastaturLayoutFremdsprache : e.TastaturLayoutMuttersprache);
-    // Both layouts are German unless the learner chose another: for a foreign side whose name
+    // Older card files name the German layout for both sides: for a foreign side whose name
     // says nothing, German would be a guess read in the wrong voice.
     if (fremd && locale && locale->language() == QLocale::German &&
         !GebietsschemaZuSprachname(name))

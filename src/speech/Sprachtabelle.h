@@ -20,8 +20,9 @@ QList<std::pair<QString, QLocale>> Vorlesesprachen();
 // The locale of a keyboard layout identifier ("0000040c"), from its language's name.
 std::optional<QLocale> GebietsschemaZuTastatur(const QString& Kennung);
 
-// The language one side of a card file is spoken in. The name decides the language: both
-// sides' layouts default to German, so a layout alone would make every foreign side German.
+// The language one side of a card file is spoken in. The name decides the language: older card
+// files name the German layout for both sides, so a layout alone would make every foreign side
+// German.
 // A layout of the same language gives the territory ("Englisch" with the layout of the United
 // Kingdom is en_GB); a name the table does not know leaves the choice to the layout.
 std::optional<QLocale> SeitenGebietsschema(const QString& Sprachname, const QString& Kennung);

@@ -1,5 +1,6 @@
 #include "speech/Sprecherknopf.h"
 
+#include "common/Klartext.h"
 #include "mainwindow/Bilder.h"
 #include "speech/Sprachausgabe.h"
 
@@ -19,11 +20,16 @@ Sprecherknopf::Sprecherknopf(std::function<QString()> Text, std::function<Seite(
 }
 
 void Sprecherknopf::Aktualisieren() {
-    const QString grund = Sprachausgabe::Programm().Hinderungsgrund(seite());
+    const QString grund = Hinderungsgrund();
     setEnabled(grund.isEmpty());
-    setToolTip(grund.isEmpty() ? QStringLiteral("Vorlesen") : grund);
+    // The reason may name the side's language as the card file spells it.
+    setToolTip(grund.isEmpty() ? QStringLiteral("Vorlesen") : Klartext::Tooltip(grund));
 }
 
 void Sprecherknopf::Vorlesen() {
     Sprachausgabe::Programm().Vorlesen(text(), seite());
+}
+
+QString Sprecherknopf::Hinderungsgrund() const {
+    return Sprachausgabe::Programm().Hinderungsgrund(seite());
 }

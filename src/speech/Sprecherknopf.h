@@ -18,6 +18,8 @@ public:
     void Aktualisieren();
     // Speaks the field's text.
     void Vorlesen();
+    // Why the side cannot be spoken now; empty when it can.
+    QString Hinderungsgrund() const;
 
 private:
     std::function<QString()> text;

@@ -40,5 +40,5 @@ void frmPaukwerk::FeldVorlesen() {
     if (knopf->isEnabled())
         knopf->Vorlesen();
     else
-        Panel(1)->setText(knopf->toolTip());
+        Panel(1)->setText(knopf->Hinderungsgrund());
 }

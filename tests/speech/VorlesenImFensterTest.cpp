@@ -2,6 +2,7 @@
 // main window and the answer window, F8, and their disabled state with its reason. The engine
 // is the tests' one: it records what it would say, in the speech thread, after the program
 // chose the text and the voice.
+#include "common/Klartext.h"
 #include "learning/frmAntwort.h"
 #include "mainwindow/StatusPanel.h"
 #include "mainwindow/frmPaukwerk.h"
@@ -116,7 +117,7 @@ TEST_F(VorlesenImFenster, OhneStimmeEinmalGemeldetUndKnopfAbgeschaltet) {
     const QString grund =
         "Für Spanisch ist keine Stimme installiert; diese Seite wird nicht vorgelesen.";
     EXPECT_FALSE(f->cmdVorlesen(1)->isEnabled());
-    EXPECT_EQ(f->cmdVorlesen(1)->toolTip(), grund);
+    EXPECT_EQ(f->cmdVorlesen(1)->toolTip(), Klartext::Tooltip(grund));
     // the mother tongue still speaks
     EXPECT_TRUE(f->cmdVorlesen(0)->isEnabled());
 
@@ -144,9 +145,10 @@ TEST_F(VorlesenImFenster, OhneSpracheKeinDeutschSondernDieWahlDerOptionen) {
     frmPaukwerk* f = starten("Vokabeln.PW");
     EXPECT_FALSE(f->cmdVorlesen(1)->isEnabled());
     EXPECT_EQ(f->cmdVorlesen(1)->toolTip(),
-              "„Vokabeln“ ist keine bekannte Sprache; diese Seite wird nicht vorgelesen. In "
-              "welcher Sprache sie vorgelesen wird, lässt sich unter Extras > Optionen "
-              "(Allgemein) wählen.");
+              Klartext::Tooltip(
+                  "„Vokabeln“ ist keine bekannte Sprache; diese Seite wird nicht vorgelesen. In "
+                  "welcher Sprache sie vorgelesen wird, lässt sich unter Extras > Optionen "
+                  "(Allgemein) wählen."));
     EXPECT_TRUE(f->cmdVorlesen(0)->isEnabled());
 
     QTimer::singleShot(0, f, [] {
@@ -170,7 +172,7 @@ TEST_F(VorlesenImFenster, OhneEngineSindDieKnoepfeAbgeschaltet) {
     frmPaukwerk* f = starten("Englisch.PW", grund);
     for (int i = 0; i < 2; ++i) {
         EXPECT_FALSE(f->cmdVorlesen(i)->isEnabled());
-        EXPECT_EQ(f->cmdVorlesen(i)->toolTip(), grund);
+        EXPECT_EQ(f->cmdVorlesen(i)->toolTip(), Klartext::Tooltip(grund));
     }
     f->rtbTextbox(1)->setPlainText("house");
     auslösen(f, "mnuVorlesen");
