@@ -4,11 +4,13 @@
 #include "Kartengenerator.h"
 #include "cardfile/clsDatenbank.h"
 #include "common/Pfade.h"
+#include "import/Einfuegen.h"
 #include "import/Importliste.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 #include <map>
 #include <sqlite3.h>
 #include <vector>
@@ -128,6 +130,22 @@ inline void einfügenSQLite(const QString& Datei, const std::vector<ImportZeile>
         sqlite3_exec(db, anlegen.constData(), nullptr, nullptr, nullptr);
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
+}
+
+// Each run stores the rows Holen gives into a new card file opened as the program's (cDBPW);
+// opening and closing it are not timed, Holen is.
+template <typename H> void inNeueKarteiEinfügen(benchmark::State& State, int FachIndex, H&& Holen) {
+    for (auto _ : State) {
+        State.PauseTiming();
+        cDBPW().DBOpen(neueKartei(), true);
+        State.ResumeTiming();
+        if (!Einfügen::ZeilenEinfügen(cDBPW(), Holen(), FachIndex, {}, [](double, bool) {}))
+            State.SkipWithError("Einfügen fehlgeschlagen");
+        State.PauseTiming();
+        cDBPW().DBClose();
+        State.ResumeTiming();
+    }
+    cDBPWFreigeben();
 }
 
 } // namespace BenchKartei

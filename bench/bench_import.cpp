@@ -129,18 +129,8 @@ void Einfügen_Importliste(benchmark::State& state) {
     if (quelleFehlt(state))
         return;
     const std::vector<ImportZeile> zeilen = lesen().Zeilen;
-    for (auto _ : state) {
-        state.PauseTiming();
-        cDBPW().DBOpen(neueKartei(), true);
-        state.ResumeTiming();
-        if (!Einfügen::ZeilenEinfügen(cDBPW(), zeilen, Einfügen::GleicheFächer, {},
-                                      [](double, bool) {}))
-            state.SkipWithError("Einfügen fehlgeschlagen");
-        state.PauseTiming();
-        cDBPW().DBClose();
-        state.ResumeTiming();
-    }
-    cDBPWFreigeben();
+    BenchKartei::inNeueKarteiEinfügen(state, Einfügen::GleicheFächer,
+                                      [&]() -> const std::vector<ImportZeile>& { return zeilen; });
 }
 
 // The bare insert, into the indexes as they are and with the indexes built after the rows.

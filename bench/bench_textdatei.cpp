@@ -79,37 +79,16 @@ void Lesen_JedeKarteEineLektion(benchmark::State& state) {
 // The whole import into a new card file: the file read into the import list and its rows
 // stored as cards of the input box.
 void Importieren_NeueKartei(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        cDBPW().DBOpen(BenchKartei::neueKartei(), true);
-        state.ResumeTiming();
-        const Leser::Leseergebnis e = lesen(textdatei());
-        if (!Einfügen::ZeilenEinfügen(cDBPW(), e.Zeilen, Einfügen::Eingabefach, {},
-                                      [](double, bool) {}))
-            state.SkipWithError("Einfügen fehlgeschlagen");
-        state.PauseTiming();
-        cDBPW().DBClose();
-        state.ResumeTiming();
-    }
-    cDBPWFreigeben();
+    BenchKartei::inNeueKarteiEinfügen(state, Einfügen::Eingabefach,
+                                      [] { return lesen(textdatei()).Zeilen; });
 }
 
 // The storing alone, and its floors: the bare insert on raw SQLite into the indexes as they
 // are, and with the indexes built after the rows.
 void Einfügen_Importliste(benchmark::State& state) {
     const std::vector<ImportZeile> zeilen = lesen(textdatei()).Zeilen;
-    for (auto _ : state) {
-        state.PauseTiming();
-        cDBPW().DBOpen(BenchKartei::neueKartei(), true);
-        state.ResumeTiming();
-        if (!Einfügen::ZeilenEinfügen(cDBPW(), zeilen, Einfügen::Eingabefach, {},
-                                      [](double, bool) {}))
-            state.SkipWithError("Einfügen fehlgeschlagen");
-        state.PauseTiming();
-        cDBPW().DBClose();
-        state.ResumeTiming();
-    }
-    cDBPWFreigeben();
+    BenchKartei::inNeueKarteiEinfügen(state, Einfügen::Eingabefach,
+                                      [&]() -> const std::vector<ImportZeile>& { return zeilen; });
 }
 
 void Einfügen_SQLite(benchmark::State& state) {
